@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/data.h"
+
+// The files under content/, named by their path without the extension. A missing one throws ContentError.
+namespace engine::Content {
+
+// The folder to read; tests add one in front of it for their fixtures.
+void AddRoot(std::string folder);
+// The file on disk, or empty when there is none.
+std::string Locate(std::string_view path, std::string_view extension);
+// Every path with this extension below `folder` ("" for all), sorted.
+List<std::string> Paths(std::string_view folder, std::string_view extension);
+
+// A .json or .txt resource.
+std::string Text(std::string_view path);
+Data Json(std::string_view path);
+// Parsed once and kept.
+const Data& Yaml(std::string_view path);
+// The map laid over the file that its `base` key names, and so on down.
+Data WithBase(const Data& map);
+
+}  // namespace engine::Content

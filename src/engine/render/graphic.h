@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/painter.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+// Anything that is drawn. Below a `Canvas` the tree's order decides what lies on top; elsewhere the camera
+// sees it, sorted by the nodes' order and z, then by the tree.
+class Graphic : public Component {
+public:
+    Color color;
+    bool additive = false;
+    bool grey = false;
+    // See `Look`.
+    float shine = 0;
+
+    void Describe(Fields& fields) override;
+
+    virtual void Draw(Painter& painter) const = 0;
+    // World coordinates; what lies off screen is not drawn.
+    virtual Rect Bounds() const { return node->WorldRect(); }
+
+protected:
+    Look GetLook() const { return {color, additive, grey, shine}; }
+};
+
+// A picture on the battlefield, at its own size with its pivot on the node.
+class SpriteRenderer : public Graphic {
+public:
+    Sprite sprite;
+    bool flipX = false;
+    bool flipY = false;
+
+    void Describe(Fields& fields) override;
+    void Draw(Painter& painter) const override;
+    Rect Bounds() const override;
+};
+
+// A picture in moving parts (docs/content.md), on the battlefield or in the UI. At its creation it makes a
+// child "rig", and below that a node for each part, in pixels. Their tints and switches hold for the parts.
+class Cutout : public Graphic {
+public:
+    void Describe(Fields& fields) override;
+    void Draw(Painter& painter) const override;
+    Rect Bounds() const override;
+
+    // "art" in a template. Setting it builds the parts anew.
+    Sprite Art() const;
+    void SetArt(Sprite art);
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Draws the running engine's scene, letterboxed, and never changes it. The constructor throws when there is
+// no display.
+class Renderer {
+public:
+    struct Options {
+        std::string title;
+        int width = 540;
+        int height = 960;
+        // Needs no display and shows nothing.
+        bool offscreen = false;
+    };
+
+    explicit Renderer(const Options& options);
+    ~Renderer();
+
+    void Draw();
+    // Shows what was drawn; offscreen, waits until it is finished.
+    void Present();
+    // What was drawn and not yet presented. Throws when the file cannot be written.
+    void SavePng(const std::string& file);
+    // Of the last `Draw`.
+    int DrawCalls() const;
+
+private:
+    class Device;
+    std::unique_ptr<Device> device_;
+};
+
+}  // namespace engine

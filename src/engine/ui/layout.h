@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/label.h"
+
+namespace engine {
+
+// Places its node's active children, by their own sizes, at the end of every frame.
+class Layout : public Component {
+public:
+    // Between children, and inside the node's edges.
+    Vec2 spacing{0, 0};
+    Vec2 padding{0, 0};
+    Align align = Align::Center;
+    // The node takes the size of what it holds.
+    bool fitWidth = false;
+    bool fitHeight = false;
+
+    // Lays out everything on and below `root` now.
+    static void Rebuild(Node& root);
+
+    void Describe(Fields& fields) override;
+};
+
+class RowLayout : public Layout {};
+
+// From the top down.
+class ColumnLayout : public Layout {};
+
+// Rows of equal cells, filled from the top left; each child stands in the middle of its cell.
+class GridLayout : public Layout {
+public:
+    Vec2 cell{100, 100};
+    // 0: as many as fit the node's width.
+    int columns = 0;
+
+    void Describe(Fields& fields) override;
+};
+
+// Gives its node the preferred size of the label on it, so that a layout can place it.
+class FitLabel : public Component {
+public:
+    bool width = true;
+    bool height = false;
+
+    void Describe(Fields& fields) override;
+};
+
+}  // namespace engine
