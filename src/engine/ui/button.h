@@ -21,6 +21,11 @@ public:
 
     // As a tap would: nothing unless it is running and interactable.
     void Click();
+    // The scale at which the renderer draws this node and all below it.
+    float Dip() const { return 1 + (pressedScale - 1) * depth_; }
+
+private:
+    float depth_ = 0;
 };
 
 }  // namespace engine
