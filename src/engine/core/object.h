@@ -30,12 +30,12 @@ public:
     uint32_t UseCount() const { return useCount_; }
     void EndUse() { ++useCount_; }
 
-protected:
-    void MarkDestroyed() { life_->alive = false; }
-
 private:
+    friend class World;
     template <class>
     friend class Ref;
+    void MarkDestroyed() { life_->alive = false; }
+
     Life* life_ = new Life;
     uint32_t useCount_ = 0;
 };

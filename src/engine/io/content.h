@@ -7,11 +7,11 @@
 // The files under content/, named by their path without the extension. A missing one throws ContentError.
 namespace engine::Content {
 
-// The folder to read; tests add one in front of it for their fixtures.
+// Looked in before content/ itself: for the fixtures of tests.
 void AddRoot(std::string folder);
 // The file on disk, or empty when there is none.
 std::string Locate(std::string_view path, std::string_view extension);
-// Every path with this extension below `folder` ("" for all), sorted.
+// Every path of content/ itself with this extension (".svg") below `folder` ("" for all), sorted.
 List<std::string> Paths(std::string_view folder, std::string_view extension);
 
 // A .json or .txt resource.

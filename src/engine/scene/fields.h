@@ -203,6 +203,14 @@ void LoadValue(Asset<T>& value, const Data& data, const LoadContext&) {
     value = data.IsScalar() ? LoadAsset<T>(data.Text()) : MakeAsset<T>(data);
 }
 
+// One value, as strictly as a field.
+template <class T>
+T ReadAs(const Data& data) {
+    T value{};
+    LoadValue(value, data, LoadContext{});
+    return value;
+}
+
 // Fills a record from JSON, whose other keys are ignored.
 template <Record T>
 T FromJson(const Data& json) {

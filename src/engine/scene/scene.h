@@ -25,7 +25,7 @@ Ref<T> Instantiate(const T& original, Node* parent = nullptr) {
 struct TypeQuery {
     bool (*test)(const Component&);
     std::vector<ComponentClass*> classes = {};
-    std::vector<ComponentClass*> tested = {};
+    size_t tested = 0;
 
     Component* First();
     std::vector<Component*> All();

@@ -1,0 +1,50 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/data.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Data Convert(const Json& json, const std::shared_ptr<const std::string>& file, int depth) {
+    constexpr int kDeepest = 100;
+    if (depth > kDeepest) throw ContentError(*file + ": nested too deeply");
+    Data data;
+    if (json.is_object()) {
+        data = Data(Data::Kind::Map);
+        for (const auto& [key, value] : json.items()) {
+            data.Set(key, Convert(value, file, depth + 1));
+        }
+    } else if (json.is_array()) {
+        data = Data(Data::Kind::List);
+        for (const Json& element : json) {
+            data.Items().push_back(Convert(element, file, depth + 1));
+        }
+    } else if (!json.is_null()) {
+        data = Data(Data::Kind::Scalar, json.is_string() ? json.get<std::string>() : json.dump());
+    }
+    data.SetPlace(file, 0);
+    return data;
+}
+
+}  // namespace
+
+Data Data::FromJson(std::string_view text, const std::string& file) {
+    try {
+        return Convert(Json::parse(text), std::make_shared<const std::string>(file), 0);
+    } catch (const Json::exception& error) {
+        throw ContentError(file + ": " + error.what());
+    }
+}
+
+std::optional<Data> Data::TryJson(std::string_view text) {
+    try {
+        return FromJson(text, "JSON");
+    } catch (const ContentError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine
