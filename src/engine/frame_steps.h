@@ -13,7 +13,7 @@ void StepPhysics();
 // Here come the start hooks, the updates and the routines.
 void RunDispatchQueue();
 void AdvanceTweens();
-// Clips, particles and trails.
+// Animators and skeletons.
 void AdvanceAnimation();
 // Here come the late updates and the deferred destruction.
 void LayOutUi();

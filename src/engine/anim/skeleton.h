@@ -1,19 +1,14 @@
 #pragma once
 
-#include "engine/scene/asset.h"
-#include "engine/scene/node.h"
+#include "engine/anim/clip_player.h"
 
 namespace engine {
 
-struct ClipSet;
-
 // Plays named animations on the nodes below it, usually a `Cutout`'s parts, on the battlefield or in the UI.
-// Track 1 plays over track 0. An unknown animation throws.
-class Skeleton : public Component {
+// Track 1 plays over track 0, where `start`, when given, loops from the creation on. An unknown animation
+// throws.
+class Skeleton : public ClipPlayer {
 public:
-    Asset<ClipSet> clips;
-    // Loops on track 0 from the creation on, when given.
-    std::string start;
     float timeScale = 1;
 
     // With the animation's and the event's name.
@@ -22,6 +17,7 @@ public:
     Callbacks<const std::string&> onComplete;
 
     void Describe(Fields& fields) override;
+    void Awake() override;
 
     // Begins anew, even when that animation is playing. One that does not loop holds its last pose.
     void SetAnimation(int track, std::string_view name, bool loop);
@@ -38,6 +34,11 @@ public:
     // The node's tint.
     Color Tint() const { return node->tint; }
     void SetTint(Color tint) { node->tint = tint; }
+
+private:
+    void Advance() override;
+    void OnClipEvent(const std::string& clip, const std::string& event) override { onEvent(clip, event); }
+    void OnClipEnd(const std::string& clip) override { onComplete(clip); }
 };
 
 }  // namespace engine

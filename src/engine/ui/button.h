@@ -18,13 +18,22 @@ public:
     Callbacks<> onClick;
 
     void Describe(Fields& fields) override;
+    void Update() override;
+    void OnDisable() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
 
-    // As a tap would: nothing unless it is running and interactable.
+    // Running and interactable, as is every group above it.
+    bool AcceptsTaps() const;
+    // As a tap would: nothing unless it accepts taps.
     void Click();
     // The scale at which the renderer draws this node and all below it.
     float Dip() const { return 1 + (pressedScale - 1) * depth_; }
 
 private:
+    bool pressed_ = false;
+    // 0 at rest, 1 fully down.
     float depth_ = 0;
 };
 

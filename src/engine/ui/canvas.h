@@ -13,6 +13,7 @@ public:
     float match = 0;
 
     void Describe(Fields& fields) override;
+    void Awake() override;
 };
 
 // Fades, and switches the input of, everything on and below its node.

@@ -20,9 +20,16 @@ public:
     bool blocksInput = false;
 
     void Describe(Fields& fields) override;
+    void Awake() override;
     void Draw(Painter& painter) const override;
+    Rect Bounds() const override;
 
     void SetNativeSize();
+
+private:
+    bool HasNoSize() const;
+    // The node's rectangle, or the picture's where the node has no size.
+    Rect Frame() const;
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/render/font.h"
 #include "engine/render/graphic.h"
+#include "engine/ui/rich_text.h"
 
 namespace engine {
 
 NAMED_ENUM(Align, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+// The place in a rectangle, as fractions from its bottom left.
+Vec2 AlignPoint(Align align);
 
 // Text in its node's rectangle: it wraps, and shrinks as far as `minSize` to fit. An axis without a size sets
 // no limit. Tags: <color=#rrggbb>, with alpha or by name, <#rrggbb>, <size=n>. On the battlefield, scale its
@@ -32,6 +34,32 @@ public:
     // At the full size: the width without wrapping, and the height when wrapped to the node's width.
     Vec2 PreferredSize() const;
     std::string PlainText() const;
+    // Whether the text is too large for the node even at `minSize`.
+    bool Overflows() const;
+
+private:
+    // The text as it was last set, with everything that it depended on.
+    struct Typeset {
+        std::string text;
+        Font font = Font::Body;
+        float size = 0;
+        float minSize = 0;
+        bool wrap = false;
+        Vec2 box{0, 0};
+
+        std::vector<Letter> letters;
+        // At the full size, and then drawn at `scale`.
+        TextBlock block;
+        float scale = 1;
+        Vec2 preferred{0, 0};
+        bool overflows = false;
+    };
+
+    const Typeset& Current() const;
+    // The text's own rectangle in the node's space.
+    Rect TextRect(const Typeset& set) const;
+
+    mutable Typeset typeset_;
 };
 
 }  // namespace engine

@@ -19,12 +19,27 @@ public:
     static void Rebuild(Node& root);
 
     void Describe(Fields& fields) override;
+
+    // Places this node's children only.
+    virtual void Arrange() = 0;
+
+protected:
+    // Along x (0) from the left, or along y (1) from the top.
+    void ArrangeInLine(int axis);
+    // Fits the node to a block of this size, and answers where the block stands.
+    Rect PlaceBlock(Vec2 size);
 };
 
-class RowLayout : public Layout {};
+class RowLayout : public Layout {
+public:
+    void Arrange() override { ArrangeInLine(0); }
+};
 
 // From the top down.
-class ColumnLayout : public Layout {};
+class ColumnLayout : public Layout {
+public:
+    void Arrange() override { ArrangeInLine(1); }
+};
 
 // Rows of equal cells, filled from the top left; each child stands in the middle of its cell.
 class GridLayout : public Layout {
@@ -34,6 +49,7 @@ public:
     int columns = 0;
 
     void Describe(Fields& fields) override;
+    void Arrange() override;
 };
 
 // Gives its node the preferred size of the label on it, so that a layout can place it.
@@ -43,6 +59,8 @@ public:
     bool height = false;
 
     void Describe(Fields& fields) override;
+
+    void Fit();
 };
 
 }  // namespace engine

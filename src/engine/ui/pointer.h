@@ -7,6 +7,7 @@ namespace engine {
 // Screen pixels from the bottom left.
 struct PointerEvent {
     Vec2 position;
+    // Since the last frame; in `OnBeginDrag`, since the press.
     Vec2 delta;
     Vec2 pressPosition;
 };

@@ -1,0 +1,251 @@
+#include "engine/anim/clip_player.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+using namespace channel;
+
+// Positions and angles glide into a new clip. Sizes, colours and switches change at once: effects rely on it.
+constexpr float kFadeSeconds = 0.08f;
+// Thirty frames make half a second, whatever the rounding.
+constexpr double kTimeSlack = 1e-5;
+// Between searches for nodes that are absent; usually they never come.
+constexpr int kSearchFrames = 30;
+
+constexpr std::array<float, kCount> kAtRest{0, 0, 0, 1, 1, 1, 1, 1, 1, 1};
+constexpr unsigned kPosition = Bit(kX) | Bit(kY);
+constexpr unsigned kScale = Bit(kScaleX) | Bit(kScaleY);
+constexpr unsigned kTint = Bit(kRed) | Bit(kGreen) | Bit(kBlue) | Bit(kAlpha);
+constexpr unsigned kFaded = kPosition | Bit(kRotation);
+
+std::array<float, kCount> PoseOf(const Node& node) {
+    const Vec2 at = node.AnchoredPosition();
+    return {at.x,        at.y,        node.LocalRotation(), node.Scale().x, node.Scale().y,
+            node.tint.r, node.tint.g, node.tint.b,          node.tint.a,    node.IsActive() ? 1.f : 0.f};
+}
+
+}  // namespace
+
+void ClipPlayer::Describe(Fields& fields) {
+    // Plain fields, but each is checked against the other, whichever the template gives first.
+    static constexpr Fields::Type kClips{
+        [](void* self, const Data& data, const LoadContext& context) {
+            auto& player = *static_cast<ClipPlayer*>(self);
+            LoadValue(player.clips, data, context);
+            player.CheckExpected();
+        },
+        [](void* to, const void* from, const Copier&) {
+            static_cast<ClipPlayer*>(to)->clips = static_cast<const ClipPlayer*>(from)->clips;
+        },
+        [](void*, Node&) { return false; }};
+    static constexpr Fields::Type kStart{
+        [](void* self, const Data& data, const LoadContext& context) {
+            auto& player = *static_cast<ClipPlayer*>(self);
+            LoadValue(player.start, data, context);
+            player.Expect(data);
+        },
+        [](void* to, const void* from, const Copier&) {
+            static_cast<ClipPlayer*>(to)->start = static_cast<const ClipPlayer*>(from)->start;
+        },
+        kClips.bind};
+    fields.slots.push_back({"clips", this, &kClips, true});
+    fields.slots.push_back({"start", this, &kStart, false});
+}
+
+void ClipPlayer::Expect(const Data& name) {
+    if (!name.Text().empty()) expected_.push_back(name);
+    CheckExpected();
+}
+
+void ClipPlayer::CheckExpected() {
+    if (!clips) return;
+    for (const Data& name : std::exchange(expected_, {})) {
+        if (!clips->Find(name.Text())) name.Fail("no animation " + name.Text());
+    }
+}
+
+void ClipPlayer::OnDisable() {
+    // Switched off by itself, it holds its pose. Hidden, it lets go: the game may place the nodes anew.
+    if (node->IsActiveInHierarchy()) return;
+    for (Binding& binding : bindings_) {
+        if (binding.node) Write(binding, kAtRest, binding.held);
+        binding.held &= Bit(kShow);
+    }
+    fadeLeft_ = 0;
+    posed_ = false;
+}
+
+const Clip& ClipPlayer::ClipNamed(std::string_view name) const {
+    const Clip* clip = clips ? clips->Find(name) : nullptr;
+    if (!clip) throw std::invalid_argument(fmt::format("{} has no animation \"{}\"", node->Path(), name));
+    return *clip;
+}
+
+const ClipPlayer::Layer& ClipPlayer::LayerAt(int index) const {
+    if (index < 0 || index >= std::ssize(layers_)) ThrowOutOfRange(index, std::ssize(layers_));
+    return layers_[index];
+}
+
+const std::string& ClipPlayer::ClipName(int index) const {
+    static const std::string none;
+    return LayerAt(index).clip ? LayerAt(index).clip->name : none;
+}
+
+void ClipPlayer::Begin(int index, const Clip* clip, bool loop, float seconds) {
+    const Layer before = LayerAt(index);
+    if (clip && (!playing_ || &*playing_ != &*clips)) {
+        for (Binding& binding : bindings_) {
+            if (binding.node) Write(binding, kAtRest, binding.held);
+        }
+        for (Layer& layer : layers_) {
+            layer.clip = nullptr;
+        }
+        playing_ = clips;
+        bindings_.assign(clips->nodeNames.size(), {});
+    }
+    if (posed_ && clip != before.clip) {
+        fadeLeft_ = kFadeSeconds;
+        for (Binding& binding : bindings_) {
+            binding.fadeFrom = binding.offsets;
+        }
+    }
+    Layer& layer = layers_[index];
+    layer = {.clip = clip, .time = seconds, .runs = before.runs + (clip ? 1 : 0), .loop = loop};
+    if (!clip) return;
+    framesToSearch_ = 0;
+    if (loop) layer.laps = static_cast<int>(seconds / clip->length);
+    const float intoLap = seconds - layer.laps * clip->length;
+    while (layer.nextEvent < std::ssize(clip->events) && clip->events[layer.nextEvent].time < intoLap) {
+        ++layer.nextEvent;
+    }
+}
+
+void ClipPlayer::PlayFor(float seconds) {
+    if (seconds > 0) {
+        fadeLeft_ -= seconds;
+        for (Layer& layer : layers_) {
+            if (layer.clip && IsRunning()) AdvanceLayer(layer, seconds);
+        }
+    }
+    if (IsRunning()) ApplyPose();
+}
+
+void ClipPlayer::AdvanceLayer(Layer& layer, float seconds) {
+    const Clip& clip = *layer.clip;
+    const int run = layer.runs;
+    layer.time += seconds;
+    // A listener may replace the clip or hide the node, so each turn reports one thing and looks again.
+    while (layer.clip == &clip && layer.runs == run && !layer.finished && IsRunning()) {
+        const double intoLap = layer.time + kTimeSlack - layer.laps * double{clip.length};
+        if (layer.nextEvent < std::ssize(clip.events) && clip.events[layer.nextEvent].time <= intoLap) {
+            const Asset<ClipSet> keptAlive = playing_;
+            const std::string& event = clip.events[layer.nextEvent++].name;
+            Log::Guarded([&] { OnClipEvent(clip.name, event); });
+        } else if (intoLap >= clip.length) {
+            const Asset<ClipSet> keptAlive = playing_;
+            layer.finished = !layer.loop;
+            if (layer.loop) ++layer.laps;
+            layer.nextEvent = 0;
+            Log::Guarded([&] { OnClipEnd(clip.name); });
+        } else {
+            return;
+        }
+    }
+}
+
+void ClipPlayer::BindNodes() {
+    const auto wasRebuilt = [](const Binding& binding) { return binding.wasFound && !binding.node; };
+    if (--framesToSearch_ > 0 && std::ranges::none_of(bindings_, wasRebuilt)) return;
+    framesToSearch_ = kSearchFrames;
+    for (int slot = 0; slot < std::ssize(bindings_); ++slot) {
+        Binding& binding = bindings_[slot];
+        if (binding.node) continue;
+        const std::string& name = playing_->nodeNames[slot];
+        binding = {.node = name == "." ? Ref(node) : node->Find(name)};
+        binding.wasFound = static_cast<bool>(binding.node);
+    }
+}
+
+unsigned ClipPlayer::Sample(size_t slot, Pose& pose) const {
+    unsigned named = 0;
+    for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+        if (!layer->clip) continue;
+        const Clip::Track& track = layer->clip->tracks[slot];
+        const double length = layer->clip->length;
+        const auto time = static_cast<float>(std::min(layer->time - layer->laps * length, length) + kTimeSlack);
+        for (const KeyCurve& curve : track.curves) {
+            if (named & Bit(curve.channel)) continue;
+            float& value = pose[curve.channel];
+            value = curve.channel < kAdded ? curve.At(time) : value * curve.At(time);
+        }
+        named |= track.channels;
+    }
+    return named;
+}
+
+void ClipPlayer::ApplyPose() {
+    BindNodes();
+    posed_ = true;
+    std::vector<std::pair<Ref<Node>, bool>> switches;
+    for (size_t slot = 0; slot < bindings_.size(); ++slot) {
+        Binding& binding = bindings_[slot];
+        if (!binding.node) continue;
+        Pose pose = kAtRest;
+        unsigned named = Sample(slot, pose);
+        if (!(named | binding.held)) continue;
+
+        if (fadeLeft_ > 0) {
+            named |= binding.held & kFaded;
+            for (int i = 0; i < kAdded; ++i) {
+                const float gap = binding.fadeFrom[i] - pose[i];
+                pose[i] += (i == kRotation ? std::remainder(gap, 360.f) : gap) * fadeLeft_ / kFadeSeconds;
+            }
+        }
+        if (const unsigned taken = named & ~binding.held) {
+            const Pose now = PoseOf(*binding.node);
+            for (int i = 0; i < kCount; ++i) {
+                if (taken & Bit(i)) binding.rest[i] = now[i];
+            }
+        }
+        const unsigned written = named | std::exchange(binding.held, named);
+        Write(binding, pose, written);
+        if (written & Bit(kShow)) {
+            const bool shown = (named & Bit(kShow) ? pose : binding.rest)[kShow] != 0;
+            if (shown != binding.node->IsActive()) switches.emplace_back(binding.node, shown);
+        }
+    }
+    // Last, because the hooks that this runs may do anything to the player.
+    for (const auto& [part, shown] : switches) {
+        if (part) part->SetActive(shown);
+    }
+}
+
+void ClipPlayer::Write(Binding& binding, const Pose& pose, unsigned channels) {
+    Node& part = *binding.node;
+    std::copy_n(pose.begin(), kAdded, binding.offsets.begin());
+    const auto value = [&](int i, float current) {
+        if (!(channels & Bit(i))) return current;
+        return i < kAdded ? binding.rest[i] + pose[i] : binding.rest[i] * pose[i];
+    };
+    if (channels & kPosition) {
+        part.SetAnchoredPosition({value(kX, part.AnchoredPosition().x), value(kY, part.AnchoredPosition().y)});
+    }
+    if (channels & Bit(kRotation)) part.SetLocalRotation(value(kRotation, 0));
+    if (channels & kScale) part.SetScale({value(kScaleX, part.Scale().x), value(kScaleY, part.Scale().y)});
+    if (channels & kTint) {
+        part.tint = {value(kRed, part.tint.r), value(kGreen, part.tint.g), value(kBlue, part.tint.b),
+                     value(kAlpha, part.tint.a)};
+    }
+}
+
+void frame::AdvanceAnimation() {
+    for (const auto& player : FindAll<ClipPlayer>()) {
+        if (player && player->IsRunning()) Log::Guarded([&] { player->Advance(); });
+    }
+}
+
+}  // namespace engine
