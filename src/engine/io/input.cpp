@@ -1,6 +1,7 @@
 #include "engine/io/input.h"
 
 #include <deque>
+#include <utility>
 
 #include "engine/core/list.h"
 #include "engine/core/service.h"
