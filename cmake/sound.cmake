@@ -12,3 +12,5 @@ foreach(source ${sound_sources})
     list(APPEND sounds ${rendered})
 endforeach()
 add_custom_target(sounds ALL DEPENDS ${sounds})
+set_source_files_properties(src/engine/audio/sound_file.cpp PROPERTIES
+    COMPILE_DEFINITIONS DUNMARROW_SOUND_FOLDER="${CMAKE_BINARY_DIR}")

@@ -1,0 +1,192 @@
+#include "engine/io/storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/engine.h"
+#include "engine/frame_steps.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPrefsFile = "prefs.json";
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number_ >= 0) close(number_);
+    }
+
+    std::optional<std::string> ReadAll() const {
+        std::string text;
+        char block[16384];
+        while (const ssize_t count = read(number_, block, sizeof block)) {
+            if (count < 0 && errno != EINTR) return std::nullopt;
+            if (count > 0) text.append(block, count);
+        }
+        return text;
+    }
+
+    bool WriteAll(std::string_view text) const {
+        while (!text.empty()) {
+            const ssize_t count = write(number_, text.data(), text.size());
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) text.remove_prefix(count);
+        }
+        return true;
+    }
+
+    bool Sync() const { return fsync(number_) == 0; }
+
+private:
+    int number_;
+};
+
+fs::path Folder() {
+    return Engine::GetHost().dataFolder;
+}
+
+// The folder is synced too, or a power cut could undo the rename.
+bool RenameDurably(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) return false;
+    Descriptor(Folder(), O_RDONLY | O_DIRECTORY).Sync();
+    return true;
+}
+
+struct Preferences {
+    using Value = std::variant<int, float, std::string>;
+
+    std::map<std::string, Value, std::less<>> values;
+    bool changed = false;
+
+    Preferences() {
+        const auto text = Files::Read(kPrefsFile);
+        if (!text) return;
+        const auto json = nlohmann::json::parse(*text, nullptr, false);
+        if (!json.is_object()) {
+            Log::Warning("{} is damaged; starting with default preferences", kPrefsFile);
+            return;
+        }
+        for (const auto& [key, value] : json.items()) {
+            if (value.is_string()) {
+                values[key] = value.get<std::string>();
+            } else if (value.is_number_float()) {
+                if (std::isfinite(value.get<float>())) values[key] = value.get<float>();
+            } else if (value.is_number_integer()) {
+                if (value.get<double>() == value.get<int>()) values[key] = value.get<int>();
+            }
+        }
+    }
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const {
+        const auto found = values.find(key);
+        const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : fallback;
+    }
+
+    void Set(std::string_view key, const Value& value) {
+        const auto [entry, isNew] = values.try_emplace(std::string(key), value);
+        changed |= isNew || entry->second != value;
+        entry->second = value;
+    }
+
+    std::string ToJson() const {
+        auto json = nlohmann::json::object();
+        for (const auto& [key, value] : values) {
+            std::visit([&entry = json[key]](const auto& held) { entry = held; }, value);
+        }
+        return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    }
+};
+
+}  // namespace
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+    return Service<Preferences>().Get(key, fallback);
+}
+
+float Prefs::GetFloat(std::string_view key, float fallback) {
+    return Service<Preferences>().Get(key, fallback);
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    return Service<Preferences>().Get(key, std::string(fallback));
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    Service<Preferences>().Set(key, value);
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    Service<Preferences>().Set(key, value);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Service<Preferences>().Set(key, std::string(value));
+}
+
+bool Prefs::Has(std::string_view key) {
+    return Service<Preferences>().values.contains(key);
+}
+
+void Prefs::Delete(std::string_view key) {
+    auto& preferences = Service<Preferences>();
+    preferences.changed |= preferences.values.erase(std::string(key)) > 0;
+}
+
+void Prefs::Save() {
+    auto& preferences = Service<Preferences>();
+    if (!preferences.changed) return;
+    preferences.changed = !Files::Write(kPrefsFile, preferences.ToJson());
+    if (preferences.changed) Log::Warning("Could not save the preferences in {}", Folder().string());
+}
+
+void frame::SavePreferences() {
+    Prefs::Save();
+}
+
+bool Files::Exists(std::string_view name) {
+    std::error_code error;
+    return fs::exists(Folder() / name, error);
+}
+
+std::optional<std::string> Files::Read(std::string_view name) {
+    return Descriptor(Folder() / name, O_RDONLY).ReadAll();
+}
+
+bool Files::Write(std::string_view name, std::string_view text) {
+    std::error_code error;
+    fs::create_directories(Folder(), error);
+    if (error) return false;
+
+    const fs::path temporary = Folder() / (std::string(name) + ".tmp");
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file.WriteAll(text) && file.Sync() && RenameDurably(temporary, Folder() / name)) return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
+bool Files::Rename(std::string_view from, std::string_view to) {
+    return RenameDurably(Folder() / from, Folder() / to);
+}
+
+void Files::Delete(std::string_view name) {
+    unlink((Folder() / name).c_str());
+}
+
+}  // namespace engine
