@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "engine/audio/limiter.h"
 #include "engine/audio/output.h"

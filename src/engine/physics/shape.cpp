@@ -20,7 +20,7 @@ bool Shape::Touches(const Shape& other, float gap) const {
 
     Vec2 apart = other.center - center;
     if (other.isBox) {
-        for (const Vec2 side : {axis, Across(axis), other.axis, Across(other.axis)}) {
+        for (const Vec2& side : {axis, Across(axis), other.axis, Across(other.axis)}) {
             if (std::abs(Dot(apart, side)) >= Reach(*this, side) + Reach(other, side) + gap) return false;
         }
         return true;
