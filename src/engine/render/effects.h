@@ -21,6 +21,9 @@ public:
     void Describe(Fields& fields) override;
     void Draw(Painter& painter) const override;
     Rect Bounds() const override;
+
+private:
+    std::vector<Vec2> WorldPoints() const;
 };
 
 // A ribbon that thins and fades behind its node. Enabling it starts a new one.
@@ -33,7 +36,18 @@ public:
     void Draw(Painter& painter) const override;
     Rect Bounds() const override;
 
+    void OnEnable() override { Clear(); }
+    void LateUpdate() override;
+
     void Clear();
+
+private:
+    struct Mark {
+        Vec2 position;
+        float age;
+    };
+    // Oldest first.
+    std::vector<Mark> marks_;
 };
 
 // Emits small pictures. Pairs are ranges that each particle draws from.
@@ -67,10 +81,39 @@ public:
     void Draw(Painter& painter) const override;
     Rect Bounds() const override;
 
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
     void Play();
     // Those already out live on.
-    void Stop();
-    bool IsPlaying() const;
+    void Stop() { emitting_ = false; }
+    // Until the last particle is gone.
+    bool IsPlaying() const { return emitting_ || !particles_.empty(); }
+
+private:
+    // As it was born: where it is now follows from its age, and is worked out only for drawing.
+    struct Particle {
+        Vec2 start;
+        Vec2 velocity;
+        float size;
+        float spin;
+        float life;
+        float age = 0;
+    };
+
+    void Emit(int count);
+    // The node's place, turn and mirroring, without its scale.
+    Transform Emitter() const;
+    Vec2 PlaceOf(const Particle& particle, const Transform& emitter) const;
+
+    std::vector<Particle> particles_;
+    uint64_t born_ = 0;
+    float elapsed_ = 0;
+    float owed_ = 0;
+    bool emitting_ = false;
+    bool burstDue_ = false;
+    bool inUi_ = false;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ public:
 
 protected:
     Look GetLook() const { return {color, additive, grey, shine}; }
+    bool IsInUi() const;
 };
 
 // A picture on the battlefield, at its own size with its pivot on the node.
@@ -35,19 +36,36 @@ public:
     void Describe(Fields& fields) override;
     void Draw(Painter& painter) const override;
     Rect Bounds() const override;
+
+private:
+    // From the picture's pixels to the world.
+    Transform Placement() const;
 };
 
 // A picture in moving parts (docs/content.md), on the battlefield or in the UI. At its creation it makes a
-// child "rig", and below that a node for each part, in pixels. Their tints and switches hold for the parts.
+// node "rig", and below that a node for each part, all in pixels. Their tints and switches hold for the parts.
 class Cutout : public Graphic {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
+    void OnEnable() override;
     void Draw(Painter& painter) const override;
     Rect Bounds() const override;
 
     // "art" in a template. Setting it builds the parts anew.
-    Sprite Art() const;
+    Sprite Art() const { return art_; }
     void SetArt(Sprite art);
+
+private:
+    void Build();
+    Node& BuildPart(int index);
+    void FitToSurface();
+
+    Sprite art_;
+    // Between the node and the rig: scales pixels to the world's lengths.
+    Ref<Node> pixels_;
+    Ref<Node> rig_;
+    std::vector<Ref<Node>> parts_;
 };
 
 }  // namespace engine

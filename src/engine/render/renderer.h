@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math.h"
+
 namespace engine {
 
 // Draws the running engine's scene, letterboxed, and never changes it. The constructor throws when there is
@@ -27,6 +29,11 @@ public:
     void SavePng(const std::string& file);
     // Of the last `Draw`.
     int DrawCalls() const;
+
+    // From a point of the window, as the mouse reports it, to screen pixels from the bottom left.
+    Vec2 ToScreen(Vec2 windowPoint) const;
+    // Shrunk in proportion if the desktop is too small for it.
+    void Resize(int width, int height);
 
 private:
     class Device;
