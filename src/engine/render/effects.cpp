@@ -32,9 +32,11 @@ private:
 };
 
 struct Extent {
-    Rect rect{Vec2(INFINITY), Vec2(-INFINITY)};
+    Rect rect;
+    bool empty = true;
 
     void Add(Vec2 point, float reach) {
+        if (std::exchange(empty, false)) rect = {point, point};
         rect = {glm::min(rect.min, point - reach), glm::max(rect.max, point + reach)};
     }
 };
