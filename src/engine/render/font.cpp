@@ -1,6 +1,9 @@
 #include "engine/render/font.h"
 
 #include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include <utility>
 
 #include "engine/render/bitmap.h"
 
@@ -122,7 +125,8 @@ Bitmap Thickened(const Bitmap& shape, float radius, int margin) {
         for (int x = 0; x < shape.width; ++x) {
             const int cover = shape.At(x, y).a;
             if (cover == 0) continue;
-            const bool inside = isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1);
+            const bool inside =
+                isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1);
             const int reach = inside || radius <= 0 ? 0 : margin;
             for (int row = margin - reach; row <= margin + reach; ++row) {
                 for (int column = margin - reach; column <= margin + reach; ++column) {
