@@ -18,3 +18,4 @@ function(dunmarrow_tests folder)
 endfunction()
 
 dunmarrow_tests(engine)
+add_dependencies(engine-tests sounds)

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/output.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/frame_steps.h"
@@ -110,6 +111,7 @@ void Engine::RunFrame() {
 
 void Engine::SetBackground(bool background) {
     if (std::exchange(background_, background) == background) return;
+    if (host_.audio) host_.audio->SetSuspended(background);
     World& world = World::Get();
     if (background) world.Broadcast([](Component& component) { component.OnApplicationFocus(false); });
     world.Broadcast([&](Component& component) { component.OnApplicationPause(background); });

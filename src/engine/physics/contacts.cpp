@@ -1,5 +1,7 @@
 #include "engine/physics/contacts.h"
 
+#include <span>
+
 #include "engine/core/log.h"
 
 namespace engine {
