@@ -135,7 +135,7 @@ void LoadValue(Color& value, const Data& data, const LoadContext&) {
 
 void LoadValue(Curve& value, const Data& data, const LoadContext&) {
     value.keys.clear();
-    for (const Vec2 key : ReadAs<List<Vec2>>(data)) {
+    for (const Vec2& key : ReadAs<List<Vec2>>(data)) {
         if (!value.keys.empty() && key.x < value.keys.back().time) data.Fail("a curve's times must rise");
         value.keys.push_back({key.x, key.y});
     }
