@@ -31,17 +31,7 @@ std::array<float, kCount> PoseOf(const Node& node) {
 }  // namespace
 
 void ClipPlayer::Describe(Fields& fields) {
-    // Plain fields, but each is checked against the other, whichever the template gives first.
-    static constexpr Fields::Type kClips{
-        [](void* self, const Data& data, const LoadContext& context) {
-            auto& player = *static_cast<ClipPlayer*>(self);
-            LoadValue(player.clips, data, context);
-            player.CheckExpected();
-        },
-        [](void* to, const void* from, const Copier&) {
-            static_cast<ClipPlayer*>(to)->clips = static_cast<const ClipPlayer*>(from)->clips;
-        },
-        [](void*, Node&) { return false; }};
+    // A plain text, but checked against the clips.
     static constexpr Fields::Type kStart{
         [](void* self, const Data& data, const LoadContext& context) {
             auto& player = *static_cast<ClipPlayer*>(self);
@@ -51,21 +41,13 @@ void ClipPlayer::Describe(Fields& fields) {
         [](void* to, const void* from, const Copier&) {
             static_cast<ClipPlayer*>(to)->start = static_cast<const ClipPlayer*>(from)->start;
         },
-        kClips.bind};
-    fields.slots.push_back({"clips", this, &kClips, true});
+        [](void*, Node&) { return false; }};
+    REQUIRED(clips);
     fields.slots.push_back({"start", this, &kStart, false});
 }
 
-void ClipPlayer::Expect(const Data& name) {
-    if (!name.Text().empty()) expected_.push_back(name);
-    CheckExpected();
-}
-
-void ClipPlayer::CheckExpected() {
-    if (!clips) return;
-    for (const Data& name : std::exchange(expected_, {})) {
-        if (!clips->Find(name.Text())) name.Fail("no animation " + name.Text());
-    }
+void ClipPlayer::Expect(const Data& name) const {
+    if (!name.Text().empty() && !clips->Find(name.Text())) name.Fail("no animation " + name.Text());
 }
 
 void ClipPlayer::OnDisable() {

@@ -44,8 +44,8 @@ protected:
     // Empty when the layer is.
     const std::string& ClipName(int index) const;
     void PlayFor(float seconds);
-    // The template names this clip: that fails, with its file and line, if `clips` turns out to lack it.
-    void Expect(const Data& name);
+    // For a clip that the template names: fails, with the file and line, when there is none.
+    void Expect(const Data& name) const;
 
 private:
     friend void frame::AdvanceAnimation();
@@ -62,7 +62,6 @@ private:
         Offsets fadeFrom{};
     };
 
-    void CheckExpected();
     void AdvanceLayer(Layer& layer, float seconds);
     void BindNodes();
     // Answers the channels that the layers name on this node.
@@ -78,7 +77,6 @@ private:
     float fadeLeft_ = 0;
     int framesToSearch_ = 0;
     bool posed_ = false;
-    List<Data> expected_;
 };
 
 }  // namespace engine
