@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
+#include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "support/engine_test.h"
 
