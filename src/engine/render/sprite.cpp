@@ -116,13 +116,19 @@ bool IsPart(const SvgElement& element) {
     return element.tag == "g" && !element.Get("id").empty();
 }
 
-// The definitions, and the opening of a group that carries the root's styles.
-std::string Preamble(const SvgElement& root) {
+// Every definition on or below `element`.
+std::string Definitions(const SvgElement& element) {
+    if (IsDefinition(element)) return element.Markup();
     std::string text;
-    for (const SvgElement& element : root.children) {
-        if (IsDefinition(element)) text += element.Markup();
+    for (const SvgElement& child : element.children) {
+        text += Definitions(child);
     }
-    text += "<g";
+    return text;
+}
+
+// Opens a group that carries the root's styles.
+std::string StyleGroup(const SvgElement& root) {
+    std::string text = "<g";
     for (const auto& [name, value] : root.attributes) {
         const bool isStyle = name != "width" && name != "height" && name != "viewBox" &&
                              !name.starts_with("xmlns") && !name.starts_with("data-");
@@ -145,30 +151,46 @@ void LinkParts(std::vector<Picture::Part>& parts, const std::vector<const SvgEle
     }
 }
 
+bool IsShown(const std::vector<Picture::Part>& parts, int index) {
+    return index < 0 || (!parts[index].hidden && IsShown(parts, parts[index].parent));
+}
+
 Picture ReadPicture(const std::string& path, const std::string& file) {
     const SvgElement root = ReadWithBase(file);
-    const std::string preamble = Preamble(root);
-    const Vec2 size = ReadSize(root);
-    Picture whole{path, size, ReadPivot(root, size, size * 0.5f), ReadSlice(root, size), {}, preamble, NextId()};
+    Picture whole{.path = path, .size = ReadSize(root), .id = NextId()};
+    whole.pivot = ReadPivot(root, whole.size, whole.size * 0.5f);
+    whole.slice = ReadSlice(root, whole.size);
 
     std::vector<const SvgElement*> groups;
+    std::string shared;
     for (const SvgElement& element : root.children) {
-        if (IsDefinition(element)) continue;
-        const std::string markup = element.Markup();
-        const bool hidden = element.Get("data-hidden") == "true";
-        if (!hidden) whole.markup += markup;
+        if (IsDefinition(element)) {
+            shared += element.Markup();
+            continue;
+        }
         if (IsPart(element) || groups.empty() || IsPart(*groups.back())) {
-            Picture part{path, size, ReadPivot(element, size, whole.pivot), {}, {}, preamble, NextId()};
-            whole.parts.push_back({IsPart(element) ? element.Get("id") : "", -1, hidden, std::move(part)});
+            Picture::Part& part = whole.parts.emplace_back();
+            part.name = IsPart(element) ? element.Get("id") : "";
+            part.hidden = IsPart(element) && element.Get("data-hidden") == "true";
+            part.picture = {path, whole.size, ReadPivot(element, whole.size, whole.pivot)};
+            part.picture.id = NextId();
             groups.push_back(&element);
         }
-        whole.parts.back().picture.markup += markup;
+        whole.parts.back().picture.markup += element.Markup();
     }
     LinkParts(whole.parts, groups);
-    whole.markup += "</g>";
-    for (Picture::Part& part : whole.parts) {
-        part.picture.markup += "</g>";
+
+    // What a part defines for itself also holds for the parts in front of it.
+    std::string opening = shared + StyleGroup(root);
+    whole.markup = opening;
+    for (int i = 0; i < std::ssize(groups); ++i) {
+        std::string& markup = whole.parts[i].picture.markup;
+        const std::string definitions = Definitions(*groups[i]);
+        whole.markup += IsShown(whole.parts, i) ? markup : definitions;
+        markup = opening + markup + "</g>";
+        opening += definitions;
     }
+    whole.markup += "</g>";
     return whole;
 }
 

@@ -1,0 +1,73 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <random>
+
+#include "app/window.h"
+#include "engine/audio/output.h"
+#include "engine/io/http.h"
+
+namespace {
+
+struct Options {
+    std::string dataFolder;
+    bool debugKeys = false;
+    std::string timeService;
+    std::string timeService2;
+};
+
+std::filesystem::path DefaultDataFolder() {
+    const char* shared = std::getenv("XDG_DATA_HOME");
+    if (shared && *shared == '/') return std::filesystem::path(shared) / "dunmarrow";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("there is no home folder to save in; name one with --data");
+    return std::filesystem::path(home) / ".local/share/dunmarrow";
+}
+
+int ZoneOffset() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    return localtime_r(&now, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+}
+
+void Play(const Options& options) {
+    app::Window window;
+    const auto speakers = engine::MakeSpeakers();
+    const auto internet = engine::MakeInternet();
+
+    engine::Host host;
+    host.dataFolder = options.dataFolder.empty() ? DefaultDataFolder().string() : options.dataFolder;
+    std::filesystem::create_directories(host.dataFolder);
+    host.seed = std::random_device()();
+    host.utcSeconds = [] { return int64_t{std::time(nullptr)}; };
+    host.zoneOffset = ZoneOffset;
+    host.network = internet.get();
+    host.audio = speakers.get();
+    host.debugKeys = options.debugKeys;
+    window.Serve(host);
+
+    engine::Engine game(std::move(host));
+    game.OpenScene("Start");
+    window.Run(game);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine("Dunmarrow, a portrait action game. The mouse is the finger.");
+    commandLine.add_option("--data", options.dataFolder, "Folder of the save file and the preferences")->type_name("DIR");
+    commandLine.add_flag("--debug-keys", options.debugKeys, "Switch the developers' keys on");
+    commandLine.add_option("--time-service", options.timeService, "A real time service, in place of the system clock")->type_name("URL");
+    commandLine.add_option("--time-service2", options.timeService2, "The time service to fall back on")->type_name("URL");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "dunmarrow: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

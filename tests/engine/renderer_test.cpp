@@ -1,0 +1,143 @@
+#include "engine/render/renderer.h"
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/core/random.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/effects.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+// The screen is 540 x 960 pixels here; points are given from its middle, y up. A unit is 80 of them.
+class Drawing : public EngineTest {
+protected:
+    explicit Drawing(int width = 540) : renderer({.width = width, .offscreen = true}) {
+        WriteContent("Drawing/Square.svg",
+                     "<svg width='160' height='160' viewBox='0 0 160 160'>"
+                     "<g id='body'><rect x='40' y='40' width='80' height='80' fill='#ffffff'/></g></svg>");
+        Make("Camera: {background: '#000000'}");
+    }
+
+    void Shoot() {
+        renderer.Draw();
+        renderer.SavePng(folder / "shot.png");
+        shot = Bitmap::Adopt(IMG_Load((folder / "shot.png").c_str()));
+    }
+
+    // One digit a channel, which forgives rounding: "f00" is red.
+    std::string At(int x, int y) const {
+        const Bitmap::Pixel pixel = shot.At(270 + x, 480 - y);
+        return fmt::format("{:x}{:x}{:x}", (pixel.r + 4) / 17, (pixel.g + 4) / 17, (pixel.b + 4) / 17);
+    }
+
+    Renderer renderer;
+    Bitmap shot;
+};
+
+TEST_F(Drawing, OrderThenDepthThenTheTreeDecideWhatIsOnTopAndAllIsOneBatch) {
+    const Ref<Node> scene = Make(R"(
+children:
+  - {order: 1, tint: '#ff0000', children: [{SpriteRenderer: {sprite: Drawing/Square}}]}
+  - {z: -5, SpriteRenderer: {sprite: Drawing/Square, color: '#00ff00'}}
+  - {at: [1, 1], z: -1, Cutout: {art: Drawing/Square, color: '#0000ff'}}
+  - {at: [1, 1], SpriteRenderer: {sprite: Drawing/Square}}
+  - {at: [-1, 0], SpriteRenderer: {sprite: Drawing/Square, color: '#ff0000'}}
+  - {at: [-1, 0], SpriteRenderer: {sprite: Drawing/Square, color: '#00ff00', additive: true}}
+  - {at: [2, 0], scale: 0, SpriteRenderer: {sprite: Drawing/Square}}
+  - {at: [0, 2], scale: [-1, 1], SpriteRenderer: {sprite: Drawing/Square}}
+  - {name: dying, at: [0, -1], SpriteRenderer: {sprite: Drawing/Square}}
+  - {LineRenderer: {points: [[-2, -3], [2, -3]], width: 0.3, color: '#00ffff'}}
+)");
+    scene->Find("dying")->Destroy();
+    Shoot();
+    EXPECT_EQ(At(0, 0), "f00");
+    EXPECT_EQ(At(80, 80), "00f");
+    EXPECT_EQ(At(-80, 0), "ff0");
+    EXPECT_EQ(At(160, 0), "000");
+    EXPECT_EQ(At(0, 160), "fff");
+    EXPECT_EQ(At(0, -80), "000");
+    EXPECT_EQ(At(100, -240), "0ff");
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(Drawing, TheUiIsClippedFadedGreyedAndLifted) {
+    Make(R"(
+Canvas: {}
+children:
+  - {size: [100, 100], Canvas: {order: 1}, Image: {color: '#0000ff'}}
+  - {size: [200, 200], Mask: {}, children: [{size: [400, 400], Image: {color: '#ff0000'}}]}
+  - {at: [0, 400], CanvasGroup: {alpha: 0.4}, children: [{size: [100, 100], Image: {}}]}
+  - {at: [0, -400], Button: {interactable: false}, children: [{size: [100, 100], Image: {color: '#00ff00'}}]}
+)");
+    Make("{order: 99, SpriteRenderer: {sprite: Drawing/Square}}");
+    Shoot();
+    EXPECT_EQ(At(0, 0), "00f");
+    EXPECT_EQ(At(49, 0), "f00");
+    EXPECT_EQ(At(50, 0), "000");
+    EXPECT_EQ(At(0, 200), "666");
+    EXPECT_EQ(At(0, -200), "999");
+}
+
+TEST_F(Drawing, AnEnlargedPictureIsSharpAndAnyEdgeIsFreeOfFringes) {
+    const Ref<Node> square = Make("SpriteRenderer: {sprite: Drawing/Square}");
+    Shoot();
+    square->SetScale(4);
+    Shoot();
+    EXPECT_EQ(At(79, 0), "fff");
+    EXPECT_EQ(At(80, 0), "000");
+
+    Make("{order: -1, scale: 20, SpriteRenderer: {sprite: Drawing/Square}}");
+    square->SetLocalRotation(30);
+    Shoot();
+    for (int x = 0; x < 150; ++x) {
+        ASSERT_EQ(At(x, 0), "fff") << x;
+    }
+}
+
+TEST_F(Drawing, AFullAtlasIsRefilledWithoutSpoilingTheFrame) {
+    for (int i = 0; i < 130; ++i) {
+        WriteContent(fmt::format("Drawing/Tile{}.svg", i),
+                     fmt::format("<svg width='600' height='600' viewBox='0 0 600 600'>"
+                                 "<rect width='600' height='600' fill='{}'/></svg>", i == 0 ? "#ff0000" : "#00ff00"));
+        Make(fmt::format("{{at: [0, {}], SpriteRenderer: {{sprite: Drawing/Tile{}}}}}", i == 0 ? 4 : 0, i));
+    }
+    Shoot();
+    EXPECT_GT(renderer.DrawCalls(), 1);
+    EXPECT_EQ(At(0, 320), "f00");
+    EXPECT_EQ(At(0, 0), "0f0");
+}
+
+TEST_F(Drawing, APooledBurstStartsWhereItIsPutEndsAndLeavesTheGamesDiceAlone) {
+    Random::Seed(7);
+    const float expected = Random::Value();
+    Random::Seed(7);
+    const Ref<Node> effect = Make("Particles: {burst: 5, speed: 0, size: 0.5, worldSpace: true}");
+    effect->SetPosition({2, 0});
+    Frames(1);
+    effect->SetPosition({0, 0});
+    Shoot();
+    EXPECT_EQ(At(160, 0), "fff");
+    EXPECT_EQ(At(0, 0), "000");
+    Run(0.6f);
+    EXPECT_FALSE(effect->Get<Particles>()->IsPlaying());
+    EXPECT_EQ(Random::Value(), expected);
+}
+
+class WideWindow : public Drawing {
+protected:
+    WideWindow() : Drawing(1000) {}
+};
+
+TEST_F(WideWindow, TheScreenAndTheMouseShareTheLetterbox) {
+    Make("{Canvas: {}, children: [{at: [-530, 0], size: [20, 20], Image: {}}]}");
+    Shoot();
+    ASSERT_EQ(shot.width, 540);
+    EXPECT_EQ(At(-270, 0), "fff");
+    EXPECT_EQ(At(-259, 0), "000");
+    EXPECT_NEAR(Distance(renderer.ToScreen({230, 0}), {1, 1919}), 0, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
