@@ -22,8 +22,8 @@ protected:
 
     void Shoot() {
         renderer.Draw();
-        renderer.SavePng(folder / "shot.png");
-        shot = Bitmap::Adopt(IMG_Load((folder / "shot.png").c_str()));
+        renderer.SavePng(folder.Path() + "/shot.png");
+        shot = Bitmap::Adopt(IMG_Load((folder.Path() + "/shot.png").c_str()));
     }
 
     // One digit a channel, which forgives rounding: "f00" is red.
@@ -100,7 +100,8 @@ TEST_F(Drawing, AFullAtlasIsRefilledWithoutSpoilingTheFrame) {
     for (int i = 0; i < 130; ++i) {
         WriteContent(fmt::format("Drawing/Tile{}.svg", i),
                      fmt::format("<svg width='600' height='600' viewBox='0 0 600 600'>"
-                                 "<rect width='600' height='600' fill='{}'/></svg>", i == 0 ? "#ff0000" : "#00ff00"));
+                                 "<rect width='600' height='600' fill='{}'/></svg>",
+                                 i == 0 ? "#ff0000" : "#00ff00"));
         Make(fmt::format("{{at: [0, {}], SpriteRenderer: {{sprite: Drawing/Tile{}}}}}", i == 0 ? 4 : 0, i));
     }
     Shoot();
