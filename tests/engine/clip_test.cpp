@@ -46,6 +46,14 @@ TEST_F(Clips, AllThoseInContentLoad) {
     }
 }
 
+TEST_F(Clips, OneReplacesItsNamesakeInTheBaseWhole) {
+    WriteContent("Test/Gaits.yaml", "clips: {idle: {length: 1}, walk: {length: 1, tracks: {.: {x: 5}}}}");
+    const auto node = Make("Skeleton: {start: walk, clips: {base: Test/Gaits, walk: {length: 2}}}");
+    Frames(1);
+    EXPECT_TRUE(node->Get<Skeleton>()->HasAnimation("idle"));
+    EXPECT_EQ(node->LocalPosition().x, 0);
+}
+
 TEST_F(Clips, MistakesNameTheirLine) {
     for (const std::string mistake : {
              "clips: {a: {length: 1}}, start: b",

@@ -150,15 +150,8 @@ void AddClip(ClipSet& set, const Data& data) {
     set.clips.push_back(std::move(clip));
 }
 
-}  // namespace
-
-const Clip* ClipSet::Find(std::string_view name) const {
-    const auto found = std::ranges::find(clips, name, &Clip::name);
-    return found == clips.end() ? nullptr : &*found;
-}
-
-void LoadValue(ClipSet& set, const Data& data, const LoadContext&) {
-    if (!data.IsMap()) data.Fail("expected a map of clips");
+void AddClips(ClipSet& set, const Data& data) {
+    if (data.Has("base")) AddClips(set, Content::Yaml(data["base"].Text()));
     for (const Data& clip : data["clips"].Items()) {
         AddClip(set, clip);
     }
@@ -166,9 +159,25 @@ void LoadValue(ClipSet& set, const Data& data, const LoadContext&) {
     for (const Data& entry : data.Items()) {
         if (entry.Key() != "clips" && entry.Key() != "base") AddClip(set, entry);
     }
-    for (Clip& clip : set.clips) {
-        clip.tracks.resize(set.nodeNames.size());
+}
+
+}  // namespace
+
+const Clip* ClipSet::Find(std::string_view name) const {
+    const auto found = std::ranges::find(clips, name, &Clip::name);
+    return found == clips.end() ? nullptr : &*found;
+}
+
+template <>
+Asset<ClipSet> MakeAsset<ClipSet>(const Data& map) {
+    // This also fails for a base that is missing or builds on itself.
+    if (!Content::WithBase(map).IsMap()) map.Fail("expected a map of clips");
+    const auto set = std::make_shared<ClipSet>();
+    AddClips(*set, map);
+    for (Clip& clip : set->clips) {
+        clip.tracks.resize(set->nodeNames.size());
     }
+    return Asset<ClipSet>(set);
 }
 
 }  // namespace engine

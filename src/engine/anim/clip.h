@@ -3,11 +3,10 @@
 #include <string>
 
 #include "engine/core/data.h"
+#include "engine/scene/asset.h"
 
 // Animation clips as they are read from content (docs/content.md).
 namespace engine {
-
-struct LoadContext;
 
 // What a clip can change on a node.
 namespace channel {
@@ -71,6 +70,10 @@ struct ClipSet {
     const Clip* Find(std::string_view name) const;
 };
 
-void LoadValue(ClipSet& set, const Data& data, const LoadContext& context);
+// Unlike other assets, a set is not merged with its base key by key: a clip replaces its namesake whole.
+template <class T>
+Asset<T> MakeAsset(const Data& map);
+template <>
+Asset<ClipSet> MakeAsset<ClipSet>(const Data& map);
 
 }  // namespace engine
