@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "support/engine_test.h"
 
@@ -36,7 +37,8 @@ enum class Kind { Bodiless, Kinematic, Dynamic };
 class PhysicsTest : public EngineTest {
 protected:
     // Of radius 0.5.
-    static Ref<Node> Solid(const std::string& name, Vec2 at, Kind kind = Kind::Dynamic, Node* parent = nullptr) {
+    static Ref<Node> Solid(const std::string& name, Vec2 at, Kind kind = Kind::Dynamic,
+                           Node* parent = nullptr) {
         const Ref<Node> node = Node::Create(name, parent);
         node->SetLocalPosition(at);
         node->Add<CircleCollider>();
@@ -68,8 +70,8 @@ protected:
 #define EXPECT_AT(node, x, y) EXPECT_LT(Distance((node)->Position(), {x, y}), 0.02f)
 
 TEST_F(PhysicsTest, AMoveRequestHoldsForOneStepAndAVelocityForAll) {
-    for (const auto& node : {Solid("a", {0, 0}), Solid("b", {0, 0}, Kind::Kinematic),
-                             Trigger("c", {0, 0}, Kind::Dynamic)}) {
+    for (const auto& node :
+         {Solid("a", {0, 0}), Solid("b", {0, 0}, Kind::Kinematic), Trigger("c", {0, 0}, Kind::Dynamic)}) {
         SCOPED_TRACE(node->name);
         const Ref<Body> body = node->Get<Body>();
         node->SetPosition({0, 50});
@@ -216,8 +218,8 @@ TEST_F(PhysicsTest, ListenersMaySwitchDestroyAndThrow) {
 TEST_F(PhysicsTest, CollidersFollowTheirParentsAndReportToTheirBody) {
     const auto hero = Solid("hero", {0, 0});
     const auto arm = Node::Create("arm", hero.Get());
-    const auto blade = Make("{name: blade, BoxCollider: {isTrigger: true, size: [2, 0.2], offset: [1, 0]}}",
-                            arm.Get());
+    const auto blade =
+        Make("{name: blade, BoxCollider: {isTrigger: true, size: [2, 0.2], offset: [1, 0]}}", arm.Get());
     const auto enemy = Solid("enemy", {0, 3});
     EXPECT_EQ(HeardIn(1, hero), "");
     arm->SetRotation(90);
@@ -267,6 +269,28 @@ TEST_F(PhysicsTest, LayerRulesDecideWhoPushesAndWhoIsTold) {
     enemy->Get<Body>()->velocity = {1, 0};
     EXPECT_EQ(HeardIn(30, rock), "");
     EXPECT_AT(enemy, 1, 0);
+}
+
+TEST_F(PhysicsTest, EveryOverlapOfAScatterIsReportedOnceAndInOrder) {
+    List<Ref<Node>> scatter;
+    for (int i = 0; i < 150; ++i) {
+        scatter.push_back(Trigger(std::to_string(i), Random::InsideUnitCircle() * 8.f));
+        scatter.back()->layer = i % 3;
+        scatter.back()->SetScale(Random::Float(0.2f, 3));
+    }
+    scatter[0]->SetPosition({1000, 0});
+    scatter[1]->SetPosition({NAN, 0});
+    Frames(1);
+    for (const auto& node : scatter) {
+        List<std::string> expected;
+        for (const auto& other : scatter) {
+            const float reach = (node->Scale().x + other->Scale().x) / 2;
+            if (other != node && Distance(node->Position(), other->Position()) < reach) {
+                expected.push_back("+" + other->name);
+            }
+        }
+        EXPECT_EQ(HeardIn(0, node), Join(expected, " "));
+    }
 }
 
 TEST_F(PhysicsTest, OverlapSeesThePresentOldestFirst) {

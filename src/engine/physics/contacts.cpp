@@ -41,9 +41,38 @@ void Contacts::Place(const std::vector<Collider*>& colliders) {
         placed_.push_back({shape, collider});
     }
     for (Layer& layer : layers_) {
-        std::sort(layer.begin(), layer.end(),
-                  [](const Extent& a, const Extent& b) { return a.bounds.min.x < b.bounds.min.x; });
+        Sort(layer);
     }
+}
+
+// Dealing into narrow strips first leaves next to nothing to compare.
+void Contacts::Sort(Layer& layer) {
+    if (layer.size() < 2) return;
+    const auto left = [](const Extent& extent) { return extent.bounds.min.x; };
+    const auto [first, last] = std::ranges::minmax(layer, {}, left);
+    const double stripsPerUnit = (layer.size() - 1) / (static_cast<double>(left(last)) - left(first) + 1);
+    const auto strip = [&, from = static_cast<double>(left(first))](const Extent& extent) {
+        return static_cast<int>((left(extent) - from) * stripsPerUnit);
+    };
+
+    stripEnds_.assign(layer.size(), 0);
+    for (const Extent& extent : layer) {
+        ++stripEnds_[strip(extent)];
+    }
+    int dealtBefore = 0;
+    for (int& count : stripEnds_) {
+        dealtBefore += std::exchange(count, dealtBefore);
+    }
+    dealt_.resize(layer.size());
+    for (const Extent& extent : layer) {
+        dealt_[stripEnds_[strip(extent)]++] = extent;
+    }
+    int begin = 0;
+    for (const int end : stripEnds_) {
+        if (end - begin > 1) std::ranges::sort(dealt_.begin() + begin, dealt_.begin() + end, {}, left);
+        begin = end;
+    }
+    layer.swap(dealt_);
 }
 
 void Contacts::FindTouches() {

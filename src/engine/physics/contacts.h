@@ -44,6 +44,7 @@ private:
     using Layer = std::vector<Extent>;
 
     void Place(const std::vector<Collider*>& colliders);
+    void Sort(Layer& layer);
     void FindTouches();
     void Sweep(const Layer& a, const Layer& b);
     void Scan(const Extent& extent, const Layer& layer, size_t from);
@@ -58,6 +59,8 @@ private:
     std::vector<Contact> previous_;
     std::vector<Placed> placed_;
     std::array<Layer, kLayerCount> layers_;
+    Layer dealt_;
+    std::vector<int> stripEnds_;
     std::vector<Touch> touches_;
 };
 

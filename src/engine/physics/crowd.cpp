@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // A crowd needs no stiff stacks, and its impulses carry over from step to step.
-constexpr int kVelocityIterations = 4;
+constexpr int kVelocityIterations = 3;
 constexpr int kPositionIterations = 2;
 
 // Box2D cannot part two circles with one centre, so each mirror stands this far off its node, in a direction
