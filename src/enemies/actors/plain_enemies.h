@@ -1,0 +1,67 @@
+#pragma once
+
+#include "enemies/actors/base_enemy.h"
+
+// The creeps of the waves. Each class has its own pool and its template, "Preb/" and its name.
+namespace game {
+
+// These only chase, and differ by their templates.
+class EnemySnake : public BaseEnemy {};
+class EnemyBee : public BaseEnemy {};
+class EnemyHedgeHog : public BaseEnemy {};
+class EnemyGreenMutation : public BaseEnemy {};
+class EnemyThornTree : public BaseEnemy {};
+class EnemySnake2 : public BaseEnemy {};
+class EnemyScorpion2 : public BaseEnemy {};
+class EnemySand2 : public BaseEnemy {};
+class EnemyDesertTree2 : public BaseEnemy {};
+class EnemyScorpion3 : public BaseEnemy {};
+class EnemyLava3 : public BaseEnemy {};
+class EnemyCentipede3 : public BaseEnemy {};
+class EnemyStone3 : public BaseEnemy {};
+class EnemyRenk : public BaseEnemy {};
+class EnemySnake4 : public BaseEnemy {};
+class EnemyBee4 : public BaseEnemy {};
+class EnemyGolbin : public BaseEnemy {};
+class EnemySlime80 : public BaseEnemy {};
+class EnemyToad82 : public BaseEnemy {};
+class EnemyThornyEye84 : public BaseEnemy {};
+class EnemyChildBat : public BaseEnemy {};
+
+// Walks and runs in turn, two seconds each.
+class PulseWalker : public BaseEnemy {
+public:
+    void ReLoadData() override;
+    void Move() override;
+
+private:
+    float mTime_ = 0;
+    bool mUpSpeed_ = false;
+};
+
+class EnemyLizard2 : public PulseWalker {};
+
+// Bursts into a puddle of poison.
+class EnemyCentipede2 : public PulseWalker {
+public:
+    void Describe(Fields& fields) override;
+    void Initialze() override;
+    void DoDead(float timeWaitTodead) override;
+
+private:
+    Ref<Node> mDieToxic_;
+};
+
+// Wanders about the middle of the map. Its death drops nothing and gives the hero a level.
+class EnemyMiniBossBird : public BaseEnemy {
+public:
+    void OnUnActive() override;
+    void Move() override;
+    void DoDead(float timeWaitTodead) override { StartDying(timeWaitTodead); }
+    void OnDeadComplete() override;
+
+private:
+    float timeChangeDirect_ = 0;
+};
+
+}  // namespace game

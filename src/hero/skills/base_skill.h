@@ -1,0 +1,62 @@
+#pragma once
+
+#include "battle/core/config_game.h"
+#include "framework/core/game_types.h"
+
+namespace game {
+
+// An attack that a perk card gives the hero. The battle scene holds one hidden object of each kind; once the
+// hero owns it, it updates it every frame. A subclass says what its level's numbers are (`ReadLevel`) and
+// what its attack is (`DoActive` after each cool-down, or `DoActiveAllway` every frame).
+class BaseSkill : public Component {
+public:
+    // The numbers of the level, with the passives on top. Those that `ReadLevel` leaves alone start from the
+    // template's value every time.
+    float atkBounus = 1;
+    // Seconds: the cool-down, the life of what the attack leaves, and its slow or stun.
+    float timeDelaySkill = 0;
+    float timeLifeActiveSkill = 0;
+    float timeEff = 0;
+    float sizeSkillActive = 1;
+    // In the unit of the bullet's class.
+    float speedSkillActive = 0;
+
+    TypeSkill typeSkill{};
+    // 0 to 5; 5 is awakened.
+    int level = 0;
+    int countBullet = 0;
+    bool isAllawayActive = false;
+
+    void Describe(Fields& fields) override;
+
+    // When the first card is taken. Subclasses create their pools here.
+    virtual void Intialize();
+    virtual void LevelUp(int newLevel);
+    // Applies the level anew: after a level-up, and after every passive.
+    virtual void AdapterPassivePlayer();
+    virtual void DoUpdate();
+
+    // The damage of one hit, from the hero's attack at this moment.
+    float GetAtk() const;
+    bool IsAwakeSkill() const { return level >= ConfigGame::LevelAwakePower; }
+
+protected:
+    // Copies the config's row for `level` into the fields above.
+    virtual void ReadLevel() {}
+    // Every frame, before the attack.
+    virtual void DoMove() {}
+    virtual void DoActive() {}
+    virtual void DoActiveAllway() {}
+
+    // From the hero to the nearest enemy, or along its aim when there is none.
+    static Vec2 DirectionToNearest();
+
+    // Seconds to the next attack.
+    float time_ = 0;
+
+private:
+    // Kept at the first application, in the order of the scaling table.
+    List<float> templateValues_;
+};
+
+}  // namespace game
