@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/game.h"
+
+// Small components that keep something in its place. They run on their own, also while the battle is paused.
+namespace game {
+
+// Keeps its node, the camera's parent, on the hero and the view inside the map.
+class CameraFollowPlayer : public Component {
+public:
+    void LateUpdate() override;
+};
+
+// Keeps a node of the UI over the hero.
+class FolloPlayer : public Component {
+public:
+    void LateUpdate() override;
+};
+
+// Holds the darkness of the daily challenge as its first child, which is hidden until a modifier shows it.
+class Dark : public FolloPlayer {};
+
+class FXRotation : public Component {
+public:
+    // Degrees a frame.
+    float speed = 1;
+
+    void Describe(Fields& fields) override;
+    void Update() override { node->Rotate(speed); }
+};
+
+// Stretches its node's line between two nodes, whenever its weapon asks.
+class EffWeaponLine : public Component {
+public:
+    List<Ref<Node>> lines;
+
+    void DoUpdate();
+
+    void Describe(Fields& fields) override;
+};
+
+// The same, in every frame.
+class EffLine : public EffWeaponLine {
+public:
+    void Update() override { DoUpdate(); }
+};
+
+}  // namespace game
