@@ -28,6 +28,8 @@ struct Host {
     std::function<void(bool awake)> keepAwake;
     // The part of the screen that no notch or system bar covers.
     Rect safeArea{{0, 0}, {kScreenWidth, kScreenHeight}};
+    // The system's, as two letters.
+    std::string language = "en";
     bool debugKeys = false;
 };
 
