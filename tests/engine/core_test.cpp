@@ -1,0 +1,96 @@
+#include <climits>
+
+#include "engine/core/curve.h"
+#include "engine/core/data.h"
+#include "engine/core/names.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+NAMED_ENUM(Fruit, None = -1, Apple, Pear = 40, Plum);
+
+TEST(Handles, ReadAsUnsetAndThrowOnceTheObjectOrItsUseHasEnded) {
+    auto object = std::make_unique<Object>();
+    const Ref<Object> handle = object.get();
+    const UseRef<Object> firstUse = handle;
+    object->EndUse();
+    EXPECT_FALSE(firstUse);
+    EXPECT_TRUE(UseRef<Object>(handle));
+    object.reset();
+    EXPECT_FALSE(handle);
+    EXPECT_THROW(handle->IsAlive(), std::logic_error);
+    EXPECT_THROW(List<int>{1}[-1], std::out_of_range);
+}
+
+TEST(Callbacks, AHandlerMayReplaceTheListAndKeepsItsStateUntilItReturns) {
+    Callbacks<> list;
+    std::string calls;
+    list.Add([&, state = std::string(40, 'a')] {
+        list.Set([&] { calls += "c"; });
+        calls += state.substr(39);
+    });
+    list.Add([&] { calls += "b"; });
+    list();
+    list();
+    EXPECT_EQ(calls, "abc");
+}
+
+TEST(Callbacks, HandlersLeaveByTokenByOwnerWithTheirOwnerAndWhenFinished) {
+    Callbacks<int> list;
+    std::string calls;
+    Object staying;
+    auto dying = std::make_unique<Object>();
+    const Token token = list.Add([&](int) { calls += "t"; });
+    list.Add(&staying, [&](int) { calls += "o"; });
+    list.Add(dying.get(), [&](int) { calls += "d"; });
+    list.AddUntil([&](int round) { return calls += "u", round == 2; });
+    list(1);
+    list.Remove(token);
+    list.RemoveOwner(&staying);
+    dying.reset();
+    list(2);
+    list(3);
+    EXPECT_EQ(calls, "toduu");
+    EXPECT_FALSE(list);
+}
+
+TEST(Numbers, TheOddCasesAreDefined) {
+    EXPECT_EQ(Normalized({0, 0}), Vec2(0, 0));
+    EXPECT_EQ(Clamp(1, 5, 3), 5);
+    EXPECT_EQ(Random::Int(7, 7), 7);
+    EXPECT_NEAR(Random::Float(3, 2), 2.5f, 0.5f);
+    EXPECT_EQ(SaturatingAdd(INT_MAX - 1, INT64_MAX), INT_MAX);
+    EXPECT_EQ(ToText(62.5f) + " " + ToText(3) + " " + ToText(0.1f + 0.2f) + " " + ToText(1 / 3.f),
+              "62.5 3 0.3 0.3333333");
+    EXPECT_EQ(Join(Split("a====b==", "=="), "|"), "a||b|");
+    EXPECT_FALSE(ParseInt("12x") || ParseInt("99999999999") || ParseFloat("nan"));
+    EXPECT_EQ(EnumName(Fruit::Plum) + EnumName(static_cast<Fruit>(7)), "Plum7");
+    EXPECT_EQ(ParseEnum<Fruit>("Apple"), static_cast<Fruit>(0));
+}
+
+TEST(Curve, HoldsItsEndsAndDoesNotOvershootItsKeys) {
+    const Curve hop{{{0, 0}, {0.2f, 1}, {1, 0.5f}}};
+    EXPECT_EQ(hop.Evaluate(-1), 0);
+    EXPECT_EQ(hop.Evaluate(9), 0.5f);
+    for (float time = 0; time < 1; time += 0.01f) {
+        EXPECT_LE(hop.Evaluate(time), 1);
+    }
+    EXPECT_FLOAT_EQ((Curve{{{0, 0}, {2, 4}}}.Evaluate(0.5f)), 1);
+}
+
+TEST(Json, ReadsForgivinglyAndRefusesWhatIsMalformed) {
+    const Data data = *Data::TryJson(R"({"text": "12", "big": 1e30, "part": -2.9, "flag": "True"})");
+    EXPECT_EQ(data["text"].Int(), 12);
+    EXPECT_EQ(data["big"].Int(), INT_MAX);
+    EXPECT_EQ(data["part"].Int(), -2);
+    EXPECT_TRUE(data["flag"].Bool());
+    EXPECT_EQ(data["absent"][3]["deeper"].Int(), 0);
+    EXPECT_FALSE(Data::TryJson("{\"cut\": "));
+    EXPECT_FALSE(Data::TryJson(std::string(5000, '[') + std::string(5000, ']')));
+}
+
+}  // namespace
+}  // namespace engine
