@@ -11,8 +11,9 @@ namespace {
 constexpr int kLongestSide = 4096;
 // Anything above this share of the atlas gets a texture of its own.
 constexpr int kAtlasShare = 64;
-// Pictures of more pixels are slow to rasterise, so one raster has to serve a wider range of scales.
-constexpr float kLargePicture = 1e6f;
+// Pictures of more pixels are grounds: slow to rasterise, so one raster has to serve every zoom of the
+// camera.
+constexpr float kLargePicture = 3e6f;
 constexpr float kMostPixels = 10e6f;
 // A picture is not enlarged beyond this many window pixels; what is stretched that far is a soft glow.
 constexpr float kLongestEnlargement = 1200;
@@ -20,6 +21,7 @@ constexpr float kSmallestScale = 0.25f;
 // How much smaller than wanted a raster may be.
 constexpr float kSlack = 0.85f;
 constexpr float kLargeSlack = 0.6f;
+constexpr float kLargeHeadroom = 1.2f;
 // Beyond this reduction the filter skips pixels.
 constexpr float kMostReduction = 2.4f;
 
@@ -71,7 +73,8 @@ Textures::Textures(SDL_Renderer* renderer, Action flush) : renderer_(renderer), 
 }
 
 Textures::Texture Textures::Create(int width, int height) const {
-    Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    Texture texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) throw std::runtime_error(fmt::format("cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
@@ -153,8 +156,7 @@ const Region& Textures::Of(const Picture& picture, float scale, Finish finish) {
         if (fits && (!best || raster.scale < best->scale)) best = &raster;
     }
     if (!best) {
-        // A ground is only ever seen at about one scale, and a backdrop that grows in ends at its own.
-        const float level = !large ? Level(wanted) : wanted < 0.5f ? 2 * wanted : wanted;
+        const float level = large ? wanted * kLargeHeadroom : Level(wanted);
         Raster raster = Rasterise(picture, RasterScale(picture, level), finish);
         best = &rasters.emplace_back(std::move(raster));
     }
@@ -164,7 +166,8 @@ const Region& Textures::Of(const Picture& picture, float scale, Finish finish) {
 
 Textures::Raster Textures::Rasterise(const Picture& picture, float scale, Finish finish) {
     const Vec2 size = picture.size * (scale * density_);
-    Bitmap bitmap = Bitmap::Rasterise(picture, std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1));
+    Bitmap bitmap =
+        Bitmap::Rasterise(picture, std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1));
     const Bitmap::Box box = bitmap.Ink();
     Raster raster{.scale = scale};
     if (box.width == 0) return raster;
