@@ -1,0 +1,110 @@
+#include "framework/battle_support/preb_mananger.h"
+
+#include "engine/io/content.h"
+
+namespace game::PrebMananger {
+
+namespace {
+
+struct WeaponTemplate {
+    TypeWeapon weapon;
+    std::string_view name;
+};
+
+constexpr WeaponTemplate kWeapons[] = {
+    {TypeWeapon::LazeSword, "WeaponSwordGunLaze"},
+    {TypeWeapon::Sword, "WeaponSwordLaze"},
+    {TypeWeapon::Boxing, "WeaponBoxing"},
+    {TypeWeapon::MagicStick, "WeaponStickMagic"},
+    {TypeWeapon::Summoner, "WeaponSummoner"},
+    {TypeWeapon::Ninja, "WeaponNinja"},
+    {TypeWeapon::Gun, "Weapon6Gun"},
+    {TypeWeapon::ThorHammer, "WeaponThorHammer"},
+    {TypeWeapon::NoneWeapon, "WeaponNone"},
+};
+
+std::string Logged(std::string path) {
+    Log::Debug("Data : {}", path);
+    return path;
+}
+
+std::string MapPath(TypeModeGamePlay mode, int chapter) {
+    return Logged(fmt::format("Sprite/map/Map{}/{}", chapter, EnumName(mode)));
+}
+
+Sprite UltimateIcon(TypeCharacter hero, int picture) {
+    return Sprite::Load(fmt::format("ultimateSkill/ultimate/hero{}_{}", ToInt(hero) + 1, picture));
+}
+
+std::string ChallengeData(std::string_view stem, int index) {
+    return Content::Text(Logged(fmt::format("ModeChallenge/{}{}", stem, index)));
+}
+
+}  // namespace
+
+Ref<Node> GetPrebByName(const std::string& className) {
+    return LoadTemplate("Preb/" + className);
+}
+
+std::string WeaponPath(TypeWeapon weapon) {
+    const auto found = std::ranges::find(kWeapons, weapon, &WeaponTemplate::weapon);
+    return found == std::end(kWeapons) ? "" : fmt::format("Prefabs/Weapon/{}", found->name);
+}
+
+Ref<Node> MakeHero(TypeCharacter hero) {
+    const Ref<Node> copy = Instantiate(*LoadTemplate("Prefabs/Heroes/" + EnumName(hero)));
+    copy->SetPosition({0, 0});
+    copy->SetActive(true);
+    return copy;
+}
+
+Sprite GetSpriteSkillNormalByName(const std::string& name) {
+    return Sprite::Load("Sprite/Skill/Normal/" + name);
+}
+
+Sprite GetSpriteSkillAwakeByName(const std::string& name) {
+    return Sprite::Load("Sprite/Skill/Awake/" + name);
+}
+
+Sprite GetImageSkill0(TypeCharacter hero) {
+    return UltimateIcon(hero, 2);
+}
+
+Sprite GetImageSkill1(TypeCharacter hero) {
+    return UltimateIcon(hero, 1);
+}
+
+Sprite GetSpriteMap(TypeModeGamePlay mode, int chapter) {
+    return Sprite::Load(MapPath(mode, chapter));
+}
+
+Ref<Node> GetPerbMap(TypeModeGamePlay mode, int chapter) {
+    return LoadTemplate(MapPath(mode, chapter));
+}
+
+std::string GetDataLevel(int chapter, int level) {
+    return Content::Text(
+        Logged(fmt::format("DataLevel/Chapter_{0}/Chapter_{0}/Chapter_{0}_{1}", chapter, level)));
+}
+
+std::string GetDataChallenge(int index) {
+    return ChallengeData("BacThaySinhTon/Surivor", index);
+}
+
+std::string GetDataChallengeSuperBig(int index) {
+    return ChallengeData("SieuToKhongLo/data5Boss", index);
+}
+
+std::string GetDataChallengeDestroyer(int index) {
+    return ChallengeData("TanPhaHuyDiet/TPHD_Easy", index);
+}
+
+std::string GetDataChallengeGoldFarm(int index) {
+    return ChallengeData("ThoSanTienThuong/dataFarmMoneyEasy", index);
+}
+
+std::string GetDataDailyChallenge(int index) {
+    return ChallengeData("DailyChallenge/dailyChallenge_rd_", index);
+}
+
+}  // namespace game::PrebMananger

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/core/game_types.h"
+
+namespace game {
+
+class BaseWeapon;
+class PlayerCharacter;
+
+// Turns the game's identifiers into paths under content/ and loads what is there. A missing template or
+// picture is unset; missing level data throws. Chapters and levels count from 1.
+namespace PrebMananger {
+
+// The template of a pooled class.
+Ref<Node> GetPrebByName(const std::string& className);
+template <class T>
+Ref<T> GetPrebByName() {
+    const Ref<Node> root = GetPrebByName(TypeName<T>());
+    return root ? root->Get<T>() : nullptr;
+}
+template <class T>
+Ref<T> GetPrebByCharacter() {
+    return LoadTemplate<T>("Prefabs/Enemy" + TypeName<T>());
+}
+
+std::string WeaponPath(TypeWeapon weapon);
+Ref<Node> MakeHero(TypeCharacter hero);
+
+// The template itself, not a copy.
+template <class Weapon = BaseWeapon>
+Ref<Weapon> GetPrebWeapon(TypeWeapon weapon) {
+    return LoadTemplate<Weapon>(WeaponPath(weapon));
+}
+// A new, active hero at the origin.
+template <class Hero = PlayerCharacter>
+Ref<Hero> GetPrebByHeroees(TypeCharacter hero) {
+    return MakeHero(hero)->template Get<Hero>();
+}
+
+Sprite GetSpriteSkillNormalByName(const std::string& name);
+Sprite GetSpriteSkillAwakeByName(const std::string& name);
+// The two pictures of a hero's ultimate button.
+Sprite GetImageSkill0(TypeCharacter hero);
+Sprite GetImageSkill1(TypeCharacter hero);
+
+Sprite GetSpriteMap(TypeModeGamePlay mode, int chapter);
+Ref<Node> GetPerbMap(TypeModeGamePlay mode, int chapter);
+
+// Level data, as JSON text.
+std::string GetDataLevel(int chapter, int level);
+std::string GetDataChallenge(int index);
+std::string GetDataChallengeSuperBig(int index);
+std::string GetDataChallengeDestroyer(int index);
+std::string GetDataChallengeGoldFarm(int index);
+std::string GetDataDailyChallenge(int index);
+
+}  // namespace PrebMananger
+
+}  // namespace game
