@@ -26,42 +26,43 @@ Owned<T> Own(T* made, void (*destroy)(T*), const std::string& failure) {
     return {made, destroy};
 }
 
-class Video {
-public:
-    explicit Video(bool offscreen) {
-        if (offscreen) {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            // With no event loop to hear of them, signals must keep ending the process.
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        }
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
-        // Left to itself, SDL settles for a driver that shows nothing.
-        const std::string driver = SDL_GetCurrentVideoDriver();
-        const bool blind = driver == "offscreen" || driver == "dummy" || driver == "evdev";
-        if (blind && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("there is no display to open a window on");
-        }
+// Once, and for the rest of the process: Mesa leaks whenever it is unloaded.
+void StartVideo(bool offscreen) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // With no event loop to hear of them, signals must keep ending the process.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-    Video(const Video&) = delete;
-};
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    // Left to itself, SDL settles for a driver that shows nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const bool blind = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    if (blind && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("cannot load OpenGL");
+}
 
 SDL_Point FitToDesktop(int width, int height) {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || width <= 0 || height <= 0) return {width, height};
-    const float scale = std::min({1.f, kDesktopShare * desktop.h / height, static_cast<float>(desktop.w) / width});
+    const float scale =
+        std::min({1.f, kDesktopShare * desktop.h / height, static_cast<float>(desktop.w) / width});
     return {RoundToInt(width * scale), RoundToInt(height * scale)};
 }
 
 SDL_Window* OpenWindow(const Renderer::Options& options) {
-    const SDL_Point size =
-        options.offscreen ? SDL_Point{options.width, options.height} : FitToDesktop(options.width, options.height);
-    const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                            flags | SDL_WINDOW_OPENGL);
+    StartVideo(options.offscreen);
+    const SDL_Point size = options.offscreen ? SDL_Point{options.width, options.height}
+                                             : FitToDesktop(options.width, options.height);
+    const Uint32 flags =
+        options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                            size.y, flags | SDL_WINDOW_OPENGL);
 }
 
 // The largest portrait screen in the middle of that space.
@@ -83,14 +84,12 @@ class Renderer::Device {
 public:
     explicit Device(const Options& options)
         : offscreen(options.offscreen),
-          video(offscreen),
           window(Own(OpenWindow(options), SDL_DestroyWindow, "cannot open a window")),
           renderer(Own(SDL_CreateRenderer(window.get(), -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
                        SDL_DestroyRenderer, "cannot draw in the window")),
           batcher(renderer.get()) {}
 
     const bool offscreen;
-    Video video;
     Owned<SDL_Window> window;
     Owned<SDL_Renderer> renderer;
     Batcher batcher;
@@ -141,9 +140,10 @@ void Renderer::Present() {
 void Renderer::SavePng(const std::string& file) {
     const SDL_Rect& area = device_->viewport;
     const std::string failure = "cannot write " + file;
-    const auto shot =
-        Own(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface, failure);
-    if (SDL_RenderReadPixels(device_->renderer.get(), &area, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
+    const auto shot = Own(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24),
+                          SDL_FreeSurface, failure);
+    if (SDL_RenderReadPixels(device_->renderer.get(), &area, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                             shot->pitch) != 0 ||
         IMG_SavePNG(shot.get(), file.c_str()) != 0) {
         Fail(failure);
     }
