@@ -5,16 +5,15 @@
 #include <random>
 
 #include "app/window.h"
+#include "device/device.h"
 #include "engine/audio/output.h"
-#include "engine/io/http.h"
 
 namespace {
 
 struct Options {
     std::string dataFolder;
     bool debugKeys = false;
-    std::string timeService;
-    std::string timeService2;
+    device::Options device;
 };
 
 std::filesystem::path DefaultDataFolder() {
@@ -34,7 +33,7 @@ int ZoneOffset() {
 void Play(const Options& options) {
     app::Window window;
     const auto speakers = engine::MakeSpeakers();
-    const auto internet = engine::MakeInternet();
+    device::Device phone(options.device);
 
     engine::Host host;
     host.dataFolder = options.dataFolder.empty() ? DefaultDataFolder().string() : options.dataFolder;
@@ -42,10 +41,12 @@ void Play(const Options& options) {
     host.seed = std::random_device()();
     host.utcSeconds = [] { return int64_t{std::time(nullptr)}; };
     host.zoneOffset = ZoneOffset;
-    host.network = internet.get();
+    host.network = &phone;
+    host.native = &phone;
     host.audio = speakers.get();
     host.debugKeys = options.debugKeys;
     window.Serve(host);
+    host.openUrl = [open = host.openUrl](const std::string& url) { open(device::ResolveLink(url)); };
 
     engine::Engine game(std::move(host));
     game.OpenScene("Start");
@@ -57,10 +58,16 @@ void Play(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App commandLine("Dunmarrow, a portrait action game. The mouse is the finger.");
-    commandLine.add_option("--data", options.dataFolder, "Folder of the save file and the preferences")->type_name("DIR");
+    commandLine.add_option("--data", options.dataFolder, "Folder of the save file and the preferences")
+        ->type_name("DIR");
     commandLine.add_flag("--debug-keys", options.debugKeys, "Switch the developers' keys on");
-    commandLine.add_option("--time-service", options.timeService, "A real time service, in place of the system clock")->type_name("URL");
-    commandLine.add_option("--time-service2", options.timeService2, "The time service to fall back on")->type_name("URL");
+    commandLine
+        .add_option("--time-service", options.device.timeService,
+                    "A real time service, in place of the system clock")
+        ->type_name("URL");
+    commandLine
+        .add_option("--time-service2", options.device.timeService2, "The time service to fall back on")
+        ->type_name("URL");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {

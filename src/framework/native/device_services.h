@@ -5,9 +5,6 @@
 // What the game asks of the device itself.
 namespace game::GameHelper {
 
-// The preference that the settings switch: on unless it is 0.
-inline constexpr std::string_view kVibrationKey = "key_vibration_x";
-
 // Nothing while vibration is switched off.
 void Vibration(bool isShort);
 

@@ -1,0 +1,173 @@
+// MyApp's store: the price list and purchases.
+
+#include "framework/core/config.h"
+#include "framework/core/text_utils.h"
+#include "framework/native/my_app.h"
+#include "framework/native/phone.h"
+#include "framework/native/popup_s_loading.h"
+#include "framework/ui/dialog_toast.h"
+#include "framework/ui/menu.h"
+
+namespace game {
+namespace {
+
+struct Product {
+    std::string_view id;
+    std::string_view videoBuildPrice;
+};
+
+// In the order in which the store is asked.
+constexpr Product kProducts[] = {
+    {Config::IAP_START, "2,99$"},    {Config::IAP_CHAPTER1, "1,99$"},   {Config::IAP_CHAPTER2, "3,99$"},
+    {Config::IAP_RUBY1, "0.99$"},    {Config::IAP_RUBY2, "4.99$"},      {Config::IAP_RUBY3, "9.99$"},
+    {Config::IAP_RUBY4, "19.99$"},   {Config::IAP_RUBY5, "49.99$"},     {Config::IAP_RUBY6, "99.99$"},
+    {Config::IAP_PIGGY1, "0.99$"},   {Config::IAP_PIGGY2, "1.99$"},     {Config::IAP_PIGGY3, "3.99$"},
+    {Config::IAP_PIGGY4, "5.99$"},   {Config::IAP_PIGGY5, "8.99$"},     {Config::IAP_PIGGY6, "17.99$"},
+    {Config::IAP_GROWTH1, "6.99$"},  {Config::IAP_GROWTH2, "19.99$"},   {Config::IAP_CHAPTER3, "5.99$"},
+    {Config::IAP_CHAPTER4, "9.99$"}, {Config::IAP_CHAPTER5, "19, 99$"},
+};
+
+// The statuses of the store's answers.
+constexpr int kCancelled = 0;
+constexpr int kNoData = -1;
+constexpr int kNotSupported = -2;
+constexpr int kNeedsRestart = -4;
+
+constexpr float kVideoBuildPurchaseSeconds = 2;
+
+TextKey ErrorText(int status) {
+    switch (status) {
+        case kNoData: return TextUtils::SHOP_ERR_INFO2;
+        case kNotSupported: return TextUtils::SHOP_ERR_INFO1;
+        case kNeedsRestart: return TextUtils::SHOP_ERR_INFO3;
+        default: return TextUtils::SHOP_ERR_INFO4;
+    }
+}
+
+void ToastError(int status) {
+    if (DialogToast::Ins) DialogToast::Ins->ShowToast(ErrorText(status));
+}
+
+// Another popup may have opened above it in the meantime.
+void HideWaitPopup() {
+    if (const auto popups = PopupUI::Instance()) popups->Remove<PopupSLoading>();
+}
+
+}  // namespace
+
+void MyApp::RequestInfoIAP(const Object* owner, Action cbFn, bool isReset) {
+    if (Config::BUILD_VIDEO && prices_.empty()) {
+        for (const Product& product : kProducts) {
+            prices_.push_back({std::string(product.id), std::string(product.videoBuildPrice)});
+        }
+    }
+    if (!prices_.empty()) {
+        if (cbFn) cbFn();
+        return;
+    }
+    if (isReset) priceToastArmed_ = true;
+    onPrices_.Set(owner, std::move(cbFn));
+    List<std::string> ids;
+    for (const Product& product : kProducts) {
+        ids.emplace_back(product.id);
+    }
+    FILE_GAME_HELPER.Call("requestInfoIAP", {Join(ids, "-")});
+}
+
+std::string MyApp::GetPriceFromProduct(std::string_view productId) const {
+    const auto found = std::ranges::find(prices_, productId, &IAPModel::productId);
+    return found == prices_.end() ? "" : found->price;
+}
+
+// "status;id=price-id=price"
+void MyApp::ReadPriceReply(const std::string& text) {
+    const auto parts = Split(text, ";");
+    const auto status = parts.Count() >= 2 ? ParseInt(parts[0]) : std::nullopt;
+    const std::string entries = status ? parts[1] : "";
+    Dispatch([app = Ref(this), status, entries] { app->OnGetInfoInApp(status.value_or(kNoData), entries); });
+}
+
+void MyApp::OnGetInfoInApp(int status, const std::string& entries) {
+    if (status == kNoData || status == kNotSupported) {
+        if (std::exchange(priceToastArmed_, false)) ToastError(status);
+    } else {
+        prices_.clear();
+        for (const std::string& entry : Split(entries, "-")) {
+            const auto pair = Split(entry, "=");
+            if (pair.Count() >= 2) prices_.push_back({pair[0], pair[1]});
+        }
+    }
+    // Taken out first, so that the callback can ask again.
+    std::exchange(onPrices_, {})();
+}
+
+void MyApp::SetGrant(std::string productId, Action grant) {
+    grants_[std::move(productId)] = std::move(grant);
+}
+
+void MyApp::RequestPurchase(const std::string& productId, const Object* owner, PurchaseCB cbPurchase) {
+    PopupUI::Instance()->Show<PopupSLoading>();
+    onPurchase_.Set(owner, std::move(cbPurchase));
+    awaitsPayment_ = true;
+    if (!openProducts_.Contains(productId)) openProducts_.push_back(productId);
+    if (Config::BUILD_VIDEO) StartRoutine(PretendPurchase(productId));
+    FILE_GAME_HELPER.Call("purchaseProduct", {productId});
+}
+
+void MyApp::ResetPurchase() {
+    onPurchase_.Clear();
+    awaitsPayment_ = false;
+    openProducts_.clear();
+}
+
+Routine MyApp::PretendPurchase(std::string productId) {
+    co_await Seconds(kVideoBuildPurchaseSeconds);
+    HideWaitPopup();
+    OnPurchaseSucces(productId);
+}
+
+// "status=;=product id=;=token=;=transaction id"
+void MyApp::ReadPurchaseResult(const std::string& text) {
+    auto fields = Split(text, "=;=");
+    const auto status = fields.Count() >= 4 ? ParseInt(fields[0]) : std::nullopt;
+    fields.resize(4);
+    HideWaitPopup();
+    Dispatch([app = Ref(this), status, fields] {
+        app->OnResultProduct(status.value_or(kCancelled), fields[1], fields[2]);
+    });
+}
+
+void MyApp::OnResultProduct(int status, const std::string& productId, const std::string& token) {
+    if (status < 0) ToastError(status);
+    if (status <= 0 || productId.empty() || token.empty()) {
+        onPurchase_("");
+        return;
+    }
+    // The store may report one payment again, even while the next purchase is open.
+    const std::pair payment(productId, token);
+    if (settled_.Contains(payment) || !IsExpected(productId)) return;
+    settled_.push_back(payment);
+    OnPurchaseSucces(productId);
+}
+
+bool MyApp::IsExpected(const std::string& productId) const {
+    return awaitsPayment_ || openProducts_.Contains(productId);
+}
+
+void MyApp::OnPurchaseSucces(const std::string& productId) {
+    if (!IsExpected(productId)) return;
+    awaitsPayment_ = false;
+    openProducts_.Remove(productId);
+    const auto notify = std::exchange(onPurchase_, {});
+    const auto grant = grants_.find(productId);
+    if (grant == grants_.end()) {
+        Log::Warning("[MyApp] Nothing to grant for the product {}", productId);
+        notify("");
+        return;
+    }
+    grant->second();
+    onProductGranted(productId);
+    notify(productId);
+}
+
+}  // namespace game
