@@ -116,6 +116,11 @@ public:
     void Enlist(BaseBullet& bullet);
     void Enlist(BaseItem& item);
     void Enlist(BaseEff& effect);
+    // For shots fired in the hero's update, which runs before the bullets': they move already in this frame.
+    template <std::derived_from<BaseBullet> T>
+    void EnlistNow(T& bullet) {
+        if (!std::exchange(bullet.isListed_, true)) allBullet.push_back(&bullet);
+    }
 
     // Whatever opens a pausing popup is queued; a frame of play runs one queued action and nothing else.
     void AddQueue(Action action);

@@ -1,27 +1,24 @@
 #pragma once
 
-#include "framework/core/pool.h"
+#include "framework/battle_support/pool.h"
 
 namespace game {
 
 // Anything that lives and dies in a battle: a character, a bullet, a pickup, an effect, a main weapon. It is
 // handed out by its pool, joins through a wait list, is updated by the frame loop, sets `isDestroy`, and is
 // taken back. It has no per-frame hook of its own.
-class EntityGame : public IPool {
+class EntityGame : public Pooled {
 public:
     std::string nameEntity;
-    // It has ended; the frame loop returns it to its pool.
+    // It has ended; the frame loop returns it to its pool. Only then does `IsDestroy()` answer true.
     bool isDestroy = false;
 
     void Destroy() { isDestroy = true; }
 
-    // Whether it is free in its pool, which is not what `isDestroy` says.
-    bool IsDestroy() const override { return !IsActive(); }
-    void OnCreate() override { SetActive(true); }
     // A subclass resets its own fields here, and calls its base.
     void OnUnActive() override {
         isDestroy = false;
-        SetActive(false);
+        Pooled::OnUnActive();
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/core/base_item.h"
+#include "engine/anim/tween.h"
 #include "engine/physics/physics.h"
 #include "hero/character/base_character.h"
 
@@ -55,6 +56,8 @@ public:
     void DoUpdateLayer();
     float GetHpMax() const override { return hpInit; }
     float GetSpeed() const override;
+    // JOIN(EnemyMiniBoss): override it with true
+    virtual bool IsBoss() const { return false; }
 
     // One step of the chase.
     void Move() override;
@@ -99,9 +102,11 @@ private:
     bool MayStrike(const Collider& other) const;
     void PushTo(Vec2 target, float seconds);
     void Squash(float height) const;
+    void ShowStatus(Color tint, float animSpeed) const;
     void SetAnimSpeed(float animSpeed) const;
 
     Ref<PlayerCharacter> hero_;
+    Tween push_;
     // The root's scale in the template; unset until the first set-up.
     std::optional<float> mLocalScale_;
     // Seconds left of the straight run.

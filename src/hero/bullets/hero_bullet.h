@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/core/battle_records.h"
 #include "hero/bullets/base_bullet.h"
 
 namespace game {
@@ -8,10 +9,8 @@ namespace game {
 // awakened look.
 class HeroBullet : public BaseBullet {
 public:
-    using Total = float PerkDamakgeInfo::*;
-
     // Null feeds no total.
-    explicit HeroBullet(Total total = nullptr) : total_(total) {}
+    explicit HeroBullet(DamageTotal total = nullptr) : total_(total) {}
 
     void Describe(Fields& fields) override;
 
@@ -23,7 +22,7 @@ protected:
     // Adds `damage` to the total.
     void CountDamage() const;
 
-    Total total_;
+    DamageTotal total_;
 
 private:
     Ref<Node> upgrade1_;

@@ -68,6 +68,7 @@ public:
     void Initialze() override;
     void DoUpdateCharacter() override;
     void Move() override;
+    void LateUpdate() override;
     // For its first second the hero only makes its entrance.
     bool doneDelayStart() const { return timeDelayStart_ <= 0; }
     void ResumePlayer();
@@ -110,7 +111,7 @@ public:
     void DoGetHitSlow(float seconds, float percentSlow, float damage) override;
     int HitHp(float damage, bool ignoreArmor) override;
     void AddHealth(float health) override;
-    // Rolls for a critical hit, which raises the damage and sets the note to "1".
+    // Rolls for a critical hit, which raises the damage and sets the note.
     void DoCritDamage(float& damage, std::string& note) const;
 
     void AnimMove() override;
@@ -122,7 +123,7 @@ private:
     void InitUntimate(float seconds);
     void StartCharacter();
     void Aim(Vec2 direction);
-    void RefreshBars() const;
+
     void RestoreLife(float shareOfHp);
     void AddBonusSkillPoint();
     void Regenerate();
@@ -138,6 +139,7 @@ private:
     float blockDamage_ = 0;
 
     float timeDelayStart_ = 1;
+    // Seconds to the skill tree's next heal, and to the passive's.
     float timeTreeHeal_ = 0;
     float timeHealth_ = 0;
     int debugGrowLevel_ = 0;

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class HeroBullet;
+
 // An attack that a perk card gives the hero. The battle scene holds one hidden object of each kind; once the
 // hero owns it, it updates it every frame. A subclass says what its level's numbers are (`ReadLevel`) and
 // what its attack is (`DoActive` after each cool-down, or `DoActiveAllway` every frame).
@@ -29,7 +31,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    // When the first card is taken. Subclasses create their pools here.
+    // When the first card is taken.
     virtual void Intialize();
     virtual void LevelUp(int newLevel);
     // Applies the level anew: after a level-up, and after every passive.
@@ -48,6 +50,8 @@ protected:
     virtual void DoActive() {}
     virtual void DoActiveAllway() {}
 
+    // Gives a bullet this level's look, size, speed, lifetime and damage.
+    void Arm(HeroBullet& bullet) const;
     // From the hero to the nearest enemy, or along its aim when there is none.
     static Vec2 DirectionToNearest();
 
@@ -55,7 +59,9 @@ protected:
     float time_ = 0;
 
 private:
-    // Kept at the first application, in the order of the scaling table.
+    // So that passives never scale an already scaled number. The first call only takes the values down.
+    void RestoreTemplateValues();
+
     List<float> templateValues_;
 };
 

@@ -22,7 +22,6 @@ struct CfgTelephone {
 class SkillThrowWeapon : public BaseSkill {
 public:
     void Describe(Fields& fields) override;
-    void Intialize() override;
 
 private:
     void ReadLevel() override;
@@ -50,7 +49,6 @@ struct CfgCard {
 class SkillThrowCard : public BaseSkill {
 public:
     void Describe(Fields& fields) override;
-    void Intialize() override;
     void DoUpdate() override;
 
 private:

@@ -7,6 +7,7 @@
 namespace game {
 
 class GearWeapon;
+class HeroBullet;
 
 // A weapon that attacks by itself: every `fireReload` seconds it loads `countBullet` shots and fires them
 // `fireRate` apart. A subclass says what its level's numbers are and what one shot is.
@@ -31,7 +32,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    // Subclasses create their pools here.
     virtual void Initilize();
     virtual void DoUpdateWeapon();
     virtual void LevelUp(int newLevel);
@@ -56,12 +56,17 @@ protected:
     static Vec2 AimDirection(float fanDegrees = 0);
     // Turns a child that is drawn facing right along the aim.
     static void PointAlongAim(Node& look);
+    // Gives a bullet this level's look, size, speed and damage, and has it move already in this frame.
+    void Launch(HeroBullet& bullet, Vec2 position) const;
     // The plain or the awakened picture of that name.
     Sprite LevelSprite(const std::string& name) const;
 
+    // The worn weapon gear or, when that is of another kind, one without bonuses.
     template <class Gear>
     static const Gear& GetWeapon() {
-        return dynamic_cast<const Gear&>(WornWeapon());
+        static const Gear plain;
+        const auto* worn = dynamic_cast<const Gear*>(&WornWeapon());
+        return worn ? *worn : plain;
     }
 
     // Shots left of this reload, and the seconds to the next shot and the next reload.

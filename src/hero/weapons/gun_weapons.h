@@ -20,7 +20,6 @@ struct CfgPistol {
 class Weapon6Gun : public BaseWeapon {
 public:
     void Describe(Fields& fields) override;
-    void Initilize() override;
     void DoUpdateWeapon() override;
     void AdapterPassivePlayer() override;
     void Fire() override;
@@ -62,7 +61,6 @@ struct CfgLazeSword {
 class WeaponSwordGunLaze : public BaseWeapon {
 public:
     void Describe(Fields& fields) override;
-    void Initilize() override;
     void DoUpdateWeapon() override;
     void AdapterPassivePlayer() override;
     void Fire() override;
@@ -80,7 +78,6 @@ private:
 class WeaponRange : public BaseWeapon {
 public:
     void Describe(Fields& fields) override;
-    void Initilize() override;
     void Fire() override;
 
 private:

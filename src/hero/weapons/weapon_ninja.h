@@ -18,7 +18,6 @@ struct CfgShuriken {
 class WeaponNinja : public BaseWeapon {
 public:
     void Describe(Fields& fields) override;
-    void Initilize() override;
     void AdapterPassivePlayer() override;
     void Fire() override;
     void PlaySound() override;

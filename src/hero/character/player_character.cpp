@@ -1,0 +1,293 @@
+#include "hero/character/player_character.h"
+
+#include "battle/core/game_eff.h"
+#include "engine/anim/skeleton.h"
+#include "engine/anim/tween.h"
+#include "engine/io/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/graphic.h"
+#include "engine/scene/fields.h"
+#include "framework/battle_support/preb_mananger.h"
+#include "hero/skills/base_skill.h"
+#include "hero/skills/passive_skills.h"
+#include "hero/weapons/base_weapon.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kUltimateSeconds = 120;
+// A hero walks this many times as fast as an enemy of the same `moveSpeed`.
+constexpr float kStride = 4;
+constexpr float kHitFlashSeconds = 0.2f;
+// The skills below this id can come as a random perk.
+constexpr int kRandomSkills = 13;
+
+struct Evolution {
+    TypeSkill card;
+    // The skill that the card gives, and those that it uses up.
+    TypeSkill result;
+    std::initializer_list<TypeSkill> sources;
+};
+const Evolution kEvolutions[] = {
+    {TypeSkill::SkillBombStun, TypeSkill::SkillBombStun, {TypeSkill::SkillElectric, TypeSkill::SkillBomb}},
+    {TypeSkill::SkillNuclear,
+     TypeSkill::SkillNuclear,
+     {TypeSkill::SkillChemicalBucket, TypeSkill::SkillBomb}},
+    {TypeSkill::SkillRobotAutoAmin03,
+     TypeSkill::SkillRobotAutoAmin03,
+     {TypeSkill::SkillRobotAutoAmin01, TypeSkill::SkillRobotAutoAmin02}},
+    {TypeSkill::SkillRefelctSlow, TypeSkill::SkillReflectScreen, {TypeSkill::SkillSlow}},
+};
+
+template <class Skill, class Type>
+Ref<Skill> FindSkill(const List<Ref<Skill>>& skills, Type Skill::*field, Type type) {
+    for (const auto& skill : skills) {
+        if ((*skill).*field == type) return skill;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PlayerCharacter);
+
+void PlayerCharacter::Describe(Fields& fields) {
+    BaseCharacter::Describe(fields);
+    REQUIRED(animHero, transCrossHair, transTragetCrossHair, transLayer_, weaponHolder_, entryRing_);
+    REQUIRED(imgFill_, imgFillSkill_, imgHealth_);
+    OPTIONAL(blockDamage_);
+}
+
+void PlayerCharacter::Initialze() {
+    AddBonusSkillPoint();
+    characterSuit.Intialize();
+    BaseCharacter::Initialze();
+    // JOIN(UIMoveJoystick): actionPointDown -> OnStickDown, actionDrag -> OnStickDrag({h, v}), actionEndDrag
+    // -> OnStickRelease
+    CoreGame::doCritDamage.Add(
+        this, [this](BaseCharacter&, float& damage, std::string& note) { DoCritDamage(damage, note); });
+    TakeUpWeapon(characterSuit.weapon()->typeWeapon);
+    for (const auto& skill : allSkillsCurr) {
+        skill->Intialize();
+    }
+    actionStart();
+    actionStart.Clear();
+    pauseWeapon = false;
+    StartCharacter();
+    InitUntimate(kUltimateSeconds);
+}
+
+void PlayerCharacter::StartCharacter() {
+    const Vec2 ringSize = entryRing_->Scale();
+    Tween::Scale(*entryRing_, ringSize, 1).From(ringSize * 5.f);
+    GameEff::ShowEff<EffCharacterStart>(*this);
+
+    Node& skeleton = *animHero->node;
+    skeleton.SetActive(false);
+    weaponHolder_->SetActive(false);
+    Tween::Scale(skeleton, 0.8f, 0.3f).OnComplete([this, &skeleton] {
+        Tween::Scale(skeleton, 0.6f, 0.3f).OnComplete([this, &skeleton] {
+            skeleton.SetActive(true);
+            weaponHolder_->SetActive(true);
+        });
+    });
+}
+
+void PlayerCharacter::DoUpdateCharacter() {
+    if (!doneDelayStart()) {
+        timeDelayStart_ -= Time::Delta();
+        return;
+    }
+    BaseCharacter::DoUpdateCharacter();
+    if (isDead) return;
+
+    if (mainWeapon && !pauseWeapon) mainWeapon->DoUpdateWeapon();
+    for (const auto& skill : allSkillsCurr) {
+        skill->DoUpdate();
+    }
+    if (timeUntimate > 0) timeUntimate -= Time::Delta();
+    if (!BonusConfigCharacter.canAutoHealthHp) Regenerate();
+    transLayer_->z = Position().y * kDepthPerUnit;
+    CoreGame::doSomethingUpdatePlayer(*this);
+}
+
+// The bars also follow what happens while the battle is paused, such as a healing card.
+void PlayerCharacter::LateUpdate() {
+    if (!mainWeapon) return;
+    imgFill_->SetScale({Clamp01(hpCurr / GetHp()), 1});
+    imgFillSkill_->SetScale({mainWeapon->GetNormalTimeReload(), 1});
+    // JOIN(ScreenGameplay): while not dead, txtHealth = ToText(hpCurr) + "/" + ToText(GetHp())
+}
+
+void PlayerCharacter::Move() {
+    const float factor =
+        (1 + BonusConfigCharacter.bonusSpeed) * (mPercentSpeed - BonusPasstive.mBonusSpeedGrowUp);
+    // A slow on top of the grow-up perk must not walk the hero backwards.
+    node->Translate(direct * (Time::Delta() * kStride * speed * std::max(factor, 0.f)));
+
+    if (Input::DebugKeyDown("F") && debugGrowLevel_ <= BaseSkillPassive::kTopLevel) {
+        LevelUpPasstiveSkill(TypePassiveSkill::SkillSuperGrow, debugGrowLevel_++);
+    }
+}
+
+void PlayerCharacter::OnStickDown(Vec2 worldPoint) {
+    if (doneDelayStart()) Aim(worldPoint - Position());
+}
+
+void PlayerCharacter::OnStickDrag(Vec2 offset) {
+    if (!doneDelayStart()) return;
+    direct = Normalized(offset);
+    Aim(direct);
+}
+
+void PlayerCharacter::OnStickRelease() {
+    direct = {0, 0};
+    Stop();
+}
+
+void PlayerCharacter::Aim(Vec2 direction) {
+    transLayer_->SetScale({direction.x < 0 ? -1 : 1, 1});
+    transCrossHair->SetRotation(AngleOf(direction) - 90);
+}
+
+void PlayerCharacter::ResumePlayer() {
+    SetActive(true);
+    animHero->ClearTrack(0);
+    PlayAnim(animCurr, true);
+}
+
+void PlayerCharacter::TakeUpWeapon(TypeWeapon type) {
+    if (mainWeapon) mainWeapon->node->Destroy();
+    mainWeapon = Instantiate(*PrebMananger::GetPrebWeapon(type), weaponHolder_.Get());
+    mainWeapon->atk = GetAtk();
+    mainWeapon->Initilize();
+}
+
+void PlayerCharacter::LevelUpActiveSkill(TypeSkill type, int level) {
+    const auto* evolution = std::ranges::find(kEvolutions, type, &Evolution::card);
+    if (evolution != std::end(kEvolutions)) {
+        for (TypeSkill source : evolution->sources) {
+            RemoveSkillActive(source);
+        }
+        if (evolution->result != type) level = ConfigGame::LevelAwakePower;
+        type = evolution->result;
+    }
+
+    Ref<BaseSkill> skill = GetSkillActive(type);
+    if (!skill) {
+        skill = FindSkill(CoreGame::Instance()->allSkillActive, &BaseSkill::typeSkill, type);
+        if (!skill) return Log::Warning("The battle scene has no {}", EnumName(type));
+        allSkillsCurr.push_back(skill);
+        skill->Intialize();
+    }
+    skill->LevelUp(level);
+}
+
+void PlayerCharacter::LevelUpRandomPerk(int level) {
+    LevelUpActiveSkill(static_cast<TypeSkill>(Random::Int(0, kRandomSkills)), level);
+}
+
+void PlayerCharacter::LevelUpPasstiveSkill(TypePassiveSkill type, int level) {
+    const auto passive = FindSkill(CoreGame::Instance()->allSkillPasstive, &BaseSkillPassive::type, type);
+    passive->LevelUp(level);
+    if (!allSkillsPassiveGameCurr.Contains(passive)) allSkillsPassiveGameCurr.push_back(passive);
+
+    AdapterPasstive();
+    for (const auto& skill : allSkillsCurr) {
+        skill->AdapterPassivePlayer();
+    }
+    mainWeapon->AdapterPassivePlayer();
+}
+
+Ref<BaseSkill> PlayerCharacter::GetSkillActive(TypeSkill type) const {
+    return FindSkill(allSkillsCurr, &BaseSkill::typeSkill, type);
+}
+
+Ref<BaseSkillPassive> PlayerCharacter::GetSkillPassive(TypePassiveSkill type) const {
+    return FindSkill(allSkillsPassiveGameCurr, &BaseSkillPassive::type, type);
+}
+
+void PlayerCharacter::RemoveSkillActive(TypeSkill type) {
+    const Ref<BaseSkill> skill = GetSkillActive(type);
+    if (!skill) return;
+    skill->SetActive(false);
+    allSkillsCurr.Remove(skill);
+}
+
+void PlayerCharacter::InitUntimate(float seconds) {
+    timeCountDownUntimate = seconds;
+    // JOIN(ScreenGameplay): AddActionUnltimate(ActivePower); a HUD step: fill = |timeUntimate /
+    // timeCountDownUntimate|, text "1:59" or "2:0" while above 0
+}
+
+void PlayerCharacter::ActivePower() {
+    if (timeUntimate > 0) return;
+    timeUntimate = timeCountDownUntimate;
+    DoActiveSuperPower();
+}
+
+void PlayerCharacter::DoActiveSuperPower() {
+    GameEff::ShowEffUltimate(*this);
+}
+
+void PlayerCharacter::DoDead(float timeWaitTodead) {
+    StartDying(timeWaitTodead);
+    mainWeapon->SetActive(false);
+}
+
+bool PlayerCharacter::DoRevival() {
+    if (countRevival.empty()) return false;
+    RestoreLife(countRevival.back() / 100.f);
+    countRevival.pop_back();
+    return true;
+}
+
+void PlayerCharacter::Revive() {
+    RestoreLife(0.5f);
+}
+
+void PlayerCharacter::RestoreLife(float shareOfHp) {
+    mainWeapon->SetActive(true);
+    body->kinematic = false;
+    body->SetSimulated(true);
+    hpCurr = GetHp() * shareOfHp;
+}
+
+void PlayerCharacter::DoGetHitSlow(float seconds, float percentSlow, float damage) {
+    RemoveEff(TypeEffect::Slow);
+    if (percentSlow >= 1) return DoGetHit(damage);
+
+    const auto setSlowed = [this](Color tint, float animSpeed, float walkSpeed) {
+        animHero->SetTint(tint.WithAlpha(animHero->Tint().a));
+        animHero->timeScale = animSpeed;
+        mPercentSpeed = walkSpeed;
+    };
+    DoGetHit(damage, [&] {
+        setSlowed(colors::kBlue, 0.5f, Clamp(1 - percentSlow, 0.1f, 1));
+        AddEff({.typeEff = TypeEffect::Slow, .seconds = seconds, .onEnd = [setSlowed] {
+                    setSlowed(colors::kWhite, 1, 1);
+                }});
+    });
+}
+
+void PlayerCharacter::AnimMove() {
+    animHero->SetAnimation(0, "run", true);
+}
+
+void PlayerCharacter::AnimHit() {
+    const auto flash = [this](Color tint) {
+        animHero->SetTint(tint.WithAlpha(animHero->Tint().a));
+        imgHealth_->color = tint;
+    };
+    flash(colors::kRed);
+    AddEff({.typeEff = TypeEffect::Hit, .seconds = kHitFlashSeconds, .onEnd = [flash] {
+                flash(colors::kWhite);
+            }});
+}
+
+void PlayerCharacter::AnimDead() {
+    animHero->SetAnimation(0, "die", false);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "hero/gear/character_suit.h"
+
+#include "hero/gear/weapon_gear.h"
+
+namespace game {
+
+void CharacterSuit::Intialize() {
+    // JOIN(BaseGear): the profile's equipped items, or only the empty weapon in Survior; then the sums
+    if (!weapon()) allGear.push_back(std::make_unique<GearShuriken>());
+    // JOIN(GachaController): InitDefaultData(ToInt(weapon()->typeWeapon)), except in Survior
+}
+
+Ref<GearWeapon> CharacterSuit::weapon() const {
+    for (const auto& gear : allGear) {
+        if (auto* found = dynamic_cast<GearWeapon*>(gear.get())) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace game
