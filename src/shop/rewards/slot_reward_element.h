@@ -1,0 +1,27 @@
+#pragma once
+
+#include "profile/progress/data_assets.h"
+
+namespace game {
+
+// One reward in a frame, with its amount: the template Prefabs/UI/SlotReward.
+class SlotRewardElement : public Component {
+public:
+    Ref<Image> icon;
+    Ref<Label> countTxt;
+    Ref<Image> bg;
+
+    void Describe(Fields& fields) override;
+
+    // An amount of 0 is not shown; `haveX` puts an "x" before any other. The size is the icon's, in pixels.
+    void SetData(Sprite picture, int amount, Sprite frame, bool haveX, Vec2 size);
+    // The same, with the icon and the frame that belong to the reward, or to the gear and its rarity band.
+    void ShowReward(const Reward& reward, bool haveX, float iconSize);
+    void ShowGear(int idCfg, int band, float iconSize);
+
+private:
+    Asset<DataSlotReward> DATA_;
+    Asset<DataGearsIcon> dataGears_;
+};
+
+}  // namespace game
