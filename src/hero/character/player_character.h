@@ -71,6 +71,7 @@ public:
     void LateUpdate() override;
     // For its first second the hero only makes its entrance.
     bool doneDelayStart() const { return timeDelayStart_ <= 0; }
+    void SkipStartDelay() { timeDelayStart_ = 0; }
     void ResumePlayer();
 
     // The stick's events: a press only turns the hero, a drag also moves it.
