@@ -2,15 +2,113 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/core/core_game.h"
+#include "battle/core/ctrl_level_up.h"
+#include "battle/waves/level_spawn_mng.h"
+#include "enemies/actors/base_enemy.h"
+#include "framework/ui/popup_loading.h"
+#include "hero/character/player_character.h"
+#include "hero/weapons/base_weapon.h"
+
 namespace drive {
 
-// JOIN(CoreGame): battle, spawn, perk, immortal and the state.
+namespace {
+
+constexpr float kLongestLoad = 20;
+
+Ref<CoreGame> FindBattle() {
+    const Ref<CoreGame> core = CoreGame::Instance();
+    return core && core->IsSetUp() ? core : nullptr;
+}
+
+CoreGame& RequireBattle() {
+    if (!FindBattle()) throw Failure("no battle is running");
+    return *FindBattle();
+}
+
+void Battle(Driver& driver, const Arguments& arguments) {
+    const auto mode = arguments.Enumerator<TypeChallenge>(0);
+    const int chapter = arguments.Int(1);
+    const int level = arguments.Int(2);
+    const auto hero = arguments.Enumerator<TypeCharacter>(3);
+
+    // Straight after `start` the game is still choosing its first scene, and would overrule this one.
+    driver.Frame();
+    const Ref<PopUpLoading> loading = PopUpLoading::Instance();
+    const Ref<CoreGame> previous = FindBattle();
+    loading->LoadScence(kBattleScene, [=] { CoreGame::Instance()->Intialize(chapter, level, hero, mode); });
+    if (!driver.WaitUntil(kLongestLoad, [&] { return !previous && FindBattle() && !loading->IsActive(); }))
+        throw Failure("the battle did not start");
+}
+
+void Spawn(Driver&, const Arguments& arguments) {
+    const auto kind = arguments.Enumerator<TypeEnemy>(0);
+    LevelSpawnMng& director = *RequireBattle().levelSpawnMng;
+    director.CreatePool(kind);
+    for (int i = 0; i < arguments.Int(1); ++i) {
+        director.GetEmemy(kind);
+    }
+}
+
+template <class E>
+bool IsOneOf(int id) {
+    return EnumValues<E>().Contains(static_cast<E>(id));
+}
+
+// JOIN(GachaController): take the perk's cards through TryUnlockingPerk, so that the perk model knows of it
+void Perk(Driver&, const Arguments& arguments) {
+    const int id = arguments.Int(0);
+    PlayerCharacter& hero = *RequireBattle().PlayerCharacter;
+    if (IsOneOf<TypeWeapon>(id)) hero.TakeUpWeapon(static_cast<TypeWeapon>(id));
+    for (int level = 0; level < arguments.Int(1); ++level) {
+        if (IsOneOf<TypeWeapon>(id)) {
+            hero.mainWeapon->LevelUp(level);
+        } else if (IsOneOf<TypeSkill>(id)) {
+            hero.LevelUpActiveSkill(static_cast<TypeSkill>(id), level);
+        } else if (IsOneOf<TypePassiveSkill>(id)) {
+            hero.LevelUpPasstiveSkill(static_cast<TypePassiveSkill>(id), level);
+        } else {
+            throw Failure(fmt::format("there is no perk {}", id));
+        }
+    }
+}
+
+// The hero is still hit, and whatever reacts to that still does; but every hit is healed at once.
+void Immortal(Driver&, const Arguments& arguments) {
+    struct Blessing : Object {};
+    const Blessing& owner = Service<Blessing>();
+    PlayerCharacter& hero = *RequireBattle().PlayerCharacter;
+    hero.actionTakeHit.RemoveOwner(&owner);
+    if (arguments.IsOn(0)) hero.actionTakeHit.Add(&owner, [&hero] { hero.hpCurr = hero.GetHp(); });
+}
+
+constexpr Command kCommands[] = {
+    {"battle", "MODE I I HERO", Battle},
+    {"spawn", "KIND I", Spawn},
+    {"perk", "I I", Perk},
+    {"immortal", "on|off", Immortal},
+};
+
+}  // namespace
+
 std::span<const Command> BattleCommands() {
-    return {};
+    return kCommands;
 }
 
 nlohmann::ordered_json BattleState() {
-    return nullptr;
+    const Ref<CoreGame> core = FindBattle();
+    if (!core) return nullptr;
+    return {
+        {"status", EnumName(core->statusGame)},
+        {"time", core->levelSpawnMng->timeUpdate},
+        {"kills", core->countEmenyDead},
+        {"level", core->levelUpMng->level},
+        {"hp", core->PlayerCharacter->hpCurr},
+        {"enemies", core->levelSpawnMng->CountEnemy()},
+        {"bullets", core->allBullet.Count()},
+        {"pickups", core->allItem.Count()},
+        {"damage", std::llround(CoreGame::PerkDamakgeInfo.Total())},
+    };
 }
 
 }  // namespace drive

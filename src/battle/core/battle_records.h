@@ -6,9 +6,10 @@
 namespace game {
 
 // A piece of gear (1..18) or of a gear design (19..24).
-NAMED_ENUM(TypeFragment, LazerSword = 1, DoubleRevolver = 7, MjolnirHammer, BerserkerHat,
-           BerserkerNecklet = 13, HunterHat, HunterNecklet = 18, WeaponDesign, NeckleDesign, GlovesDesign,
-           HelmetDesign, ArmorDesign, BootsDesign);
+NAMED_ENUM(TypeFragment, LazerSword = 1, IronSword, BoxingGloves, MagicScepter, SensuFan, Shuriken,
+           DoubleRevolver, MjolnirHammer, BerserkerHat, BerserkerArmor, BerserkerBoosts, BerserkerGloves,
+           BerserkerNecklet, HunterHat, HunterArmor, HunterBoosts, HunterGloves, HunterNecklet, WeaponDesign,
+           NeckleDesign, GlovesDesign, HelmetDesign, ArmorDesign, BootsDesign);
 
 struct ResourceGamePlay {
     int gold = 0;

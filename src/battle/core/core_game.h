@@ -211,7 +211,7 @@ private:
     void Freeze();
 
     void OnHeroDeath();
-    void RaiseHero(float alpha);
+    void RaiseHero();
     void OfferRevive();
     void Lose();
     void Win();

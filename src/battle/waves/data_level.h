@@ -94,7 +94,7 @@ struct DataLevel {
     List<TypeEnemy> mlistMiniBoss2Random;
 
     // Throws a ContentError that names the file and the field.
-    static DataLevel Load(std::string_view json, const std::string& file);
+    static DataLevel Load(const Data& json);
 };
 
 }  // namespace game

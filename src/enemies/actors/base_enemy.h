@@ -86,6 +86,9 @@ public:
     void DoDead(float timeWaitTodead) override;
     // Leaves without a death: no hook, no puff, no drop.
     void Kill() { isDestroy = true; }
+    // One that has fallen far behind is brought back to the hero instead of being removed.
+    virtual bool IsWorthFetching() const { return false; }  // JOIN(EnemyMiniBoss): override with true
+    BaseEnemy* AsEnemy() override { return this; }
 
     void AnimAtk() override;
     void AnimHit() override;

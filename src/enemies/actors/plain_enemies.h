@@ -59,6 +59,7 @@ public:
     void Move() override;
     void DoDead(float timeWaitTodead) override { StartDying(timeWaitTodead); }
     void OnDeadComplete() override;
+    bool IsWorthFetching() const override { return true; }
 
 private:
     float timeChangeDirect_ = 0;

@@ -36,8 +36,8 @@ Sprite UltimateIcon(TypeCharacter hero, int picture) {
     return Sprite::Load(fmt::format("ultimateSkill/ultimate/hero{}_{}", ToInt(hero) + 1, picture));
 }
 
-std::string ChallengeData(std::string_view stem, int index) {
-    return Content::Text(Logged(fmt::format("ModeChallenge/{}{}", stem, index)));
+Data ChallengeData(std::string_view stem, int index) {
+    return Content::Json(Logged(fmt::format("ModeChallenge/{}{}", stem, index)));
 }
 
 }  // namespace
@@ -82,28 +82,28 @@ Ref<Node> GetPerbMap(TypeModeGamePlay mode, int chapter) {
     return LoadTemplate(MapPath(mode, chapter));
 }
 
-std::string GetDataLevel(int chapter, int level) {
-    return Content::Text(
+Data GetDataLevel(int chapter, int level) {
+    return Content::Json(
         Logged(fmt::format("DataLevel/Chapter_{0}/Chapter_{0}/Chapter_{0}_{1}", chapter, level)));
 }
 
-std::string GetDataChallenge(int index) {
+Data GetDataChallenge(int index) {
     return ChallengeData("BacThaySinhTon/Surivor", index);
 }
 
-std::string GetDataChallengeSuperBig(int index) {
+Data GetDataChallengeSuperBig(int index) {
     return ChallengeData("SieuToKhongLo/data5Boss", index);
 }
 
-std::string GetDataChallengeDestroyer(int index) {
+Data GetDataChallengeDestroyer(int index) {
     return ChallengeData("TanPhaHuyDiet/TPHD_Easy", index);
 }
 
-std::string GetDataChallengeGoldFarm(int index) {
+Data GetDataChallengeGoldFarm(int index) {
     return ChallengeData("ThoSanTienThuong/dataFarmMoneyEasy", index);
 }
 
-std::string GetDataDailyChallenge(int index) {
+Data GetDataDailyChallenge(int index) {
     return ChallengeData("DailyChallenge/dailyChallenge_rd_", index);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/data.h"
 #include "framework/core/game_types.h"
 
 namespace game {
@@ -46,13 +47,13 @@ Sprite GetImageSkill1(TypeCharacter hero);
 Sprite GetSpriteMap(TypeModeGamePlay mode, int chapter);
 Ref<Node> GetPerbMap(TypeModeGamePlay mode, int chapter);
 
-// Level data, as JSON text.
-std::string GetDataLevel(int chapter, int level);
-std::string GetDataChallenge(int index);
-std::string GetDataChallengeSuperBig(int index);
-std::string GetDataChallengeDestroyer(int index);
-std::string GetDataChallengeGoldFarm(int index);
-std::string GetDataDailyChallenge(int index);
+// Level data, as read from JSON.
+Data GetDataLevel(int chapter, int level);
+Data GetDataChallenge(int index);
+Data GetDataChallengeSuperBig(int index);
+Data GetDataChallengeDestroyer(int index);
+Data GetDataChallengeGoldFarm(int index);
+Data GetDataDailyChallenge(int index);
 
 }  // namespace PrebMananger
 

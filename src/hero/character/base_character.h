@@ -4,6 +4,8 @@
 
 namespace game {
 
+class BaseEnemy;
+
 NAMED_ENUM(TypeAnim, Idle, Atk, Move, Dead, TrampLing, Hit, Skill1, Skill2, Skill3, Skill4);
 NAMED_ENUM(TypeEffect, Slow, Stun, KnockBack, Hit, WaitAtk, Trampling);
 
@@ -80,6 +82,8 @@ public:
     // Around the battle's pauses.
     virtual void Stop();
     virtual void Resume() {}
+    // Null for a hero or a turret. The frame loop asks every character, so this stands in for a cast.
+    virtual BaseEnemy* AsEnemy() { return nullptr; }
 
     virtual float GetAtk() const { return atkCurr; }
     virtual float GetHpMax() const;

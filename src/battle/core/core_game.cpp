@@ -1,0 +1,142 @@
+// The battle's set-up and its error guard.
+#include "battle/core/core_game.h"
+
+#include "battle/core/ctrl_level_up.h"
+#include "battle/core/items.h"
+#include "battle/core/map_spawn.h"
+#include "battle/waves/level_spawn_mng.h"
+#include "enemies/actors/base_enemy.h"
+#include "engine/scene/fields.h"
+#include "framework/battle_support/preb_mananger.h"
+#include "framework/core/config.h"
+#include "framework/native/analytics.h"
+#include "hero/character/player_character.h"
+#include "hero/skills/base_skill.h"
+#include "hero/skills/passive_skills.h"
+#include "profile/progress/game_progress.h"
+#include "profile/user.h"
+
+namespace game {
+
+REGISTER_COMPONENT(CoreGame);
+
+void CoreGame::Describe(Fields& fields) {
+    REQUIRED(myPool, levelSpawnMng, levelUpMng, mapSpawn, transText, allSkillActive, allSkillPasstive);
+}
+
+PlayerCharacter& CoreGame::Hero() {
+    return *Instance()->PlayerCharacter;
+}
+
+void CoreGame::Start() {
+    // The scene was opened by itself, so nobody else will set it up.
+    if (!User::Instance()) Intialize(1, 0, TypeCharacter::CharacterFighter, TypeChallenge::Survior);
+}
+
+void CoreGame::OnDestroy() {
+    Physics::SetRunning(true);
+}
+
+void CoreGame::OnApplicationFocus(bool focused) {
+    if (focused) actionLoseFocusGame();
+}
+
+void CoreGame::Intialize(int chapter, int level, TypeCharacter typeCharacter, TypeChallenge mode) {
+    try {
+        SetUp(chapter, level, typeCharacter, mode);
+    } catch (const std::exception& error) {
+        ReportError("QVERRSTART", "", error);
+    }
+}
+
+void CoreGame::SetUp(int chapter, int level, TypeCharacter typeCharacter, TypeChallenge mode) {
+    typeChallenge = mode;
+    chapterGame = chapter;
+    levelGame = level;
+    PerkDamakgeInfo = {};
+    BaseEnemy::isExplosion = false;
+    ClearHooks();
+    ConfigGame::SetLayerRules();
+    if (const auto user = User::Instance()) {
+        // JOIN(BoxInGame): user->mBoxInGame->InitData()
+        indexMap = user->mGamePrg->GetIdxPass() - 1;
+    }
+
+    // JOIN(UIMoveJoystick): Intialize()
+    PlayerCharacter = PrebMananger::GetPrebByHeroees(typeCharacter);
+    PlayerCharacter->SetPosition({0, 0});
+    ShowHud(typeCharacter);
+    AddLifecycleHandlers();
+
+    myPool->Intialize();
+    allCharacter = FindAll<BaseCharacter>();
+    allCharacter.Remove(PlayerCharacter);
+    allItem = FindAll<BaseItem>();
+    levelSpawnMng->Intialize();
+    levelUpMng->Intialize();
+    PlayerCharacter->Initialze();
+    // JOIN(ScreenGameplay): uiGamePlay->UIProcess->Load(*levelSpawnMng)
+    SortEnemy();
+    for (const auto& character : allCharacter) {
+        character->Initialze();
+    }
+    for (const auto& item : allItem) {
+        item->Initlize();
+    }
+    mapSpawn->Intialize();
+
+    isSetUp_ = true;
+    actionAfterSetUp();
+    actionAfterSetUp.Clear();
+}
+
+void CoreGame::ShowHud([[maybe_unused]] TypeCharacter typeCharacter) {
+    // JOIN(ScreenGameplay): clear actionUpdateUI; show it (DissmissCurrent); Intialize(typeCharacter); add a
+    // HUD hook: txtTime = mm:ss of levelSpawnMng->timeUpdate (no hours), txtKill, txtGold
+}
+
+void CoreGame::AddLifecycleHandlers() {
+    actionLoseFocusGame.Set([this] {
+        if (statusGame == TypeStatusGame::Play && typeChallenge != TypeChallenge::Tutorial) PauseGame();
+    });
+    actionPauseGame.Add([this] { OnPause(); });
+    actionResume.Add([this] { OnResume(); });
+    actionLevelUpSkillStart.Add([this] { OnLevelUp(); });
+    actionLuckySpin.Add([this](bool firstBox) { OnLuckySpin(firstBox); });
+    actionGameOver.Add([this] { OnHeroDeath(); });
+    actionWinGame.Add([this] { Win(); });
+    if (typeChallenge == TypeChallenge::Traditional) actionUpdateGame.Add([this] { OfferTimedBox(); });
+}
+
+void CoreGame::OfferTimedBox() {
+    const auto user = User::Instance();
+    if (!user) return;
+    constexpr int kPerkBox = 0;
+    constexpr int kEquipmentBox = 1;
+    const int kind = -1;  // JOIN(BoxInGame): user->mBoxInGame->GetTypeBox(whole seconds of timeUpdate)
+    if (kind != kPerkBox && kind != kEquipmentBox) return;
+
+    const Ref<ItemBoxIAP> box = Spawn<ItemBoxIAP>();
+    box->Initlize();
+    box->action = [this] {
+        AddQueue([this] {
+            PauseGame();
+            // JOIN(BoxInGame): GenNextTimeShow()
+            // JOIN(PopupRandomBoxPerk, PopupBoxRandomEquipment): show the one for `kind`, DissmissCurrent
+        });
+    };
+}
+
+void CoreGame::ReportError(const std::string& key, const std::string& when, const std::exception& error) {
+    const std::string report = fmt::format("Map: {}-{}-{}{}.{}", chapterGame, levelGame,
+                                           EnumName(typeChallenge), when, error.what());
+    Log::Error("{} {}", key, report);
+    if (Config::BUILD_VIDEO) {
+        statusGame = TypeStatusGame::ErrorGame;
+        // JOIN(PopUpError)
+    } else {
+        GameHelper::LogError(key, report);
+    }
+}
+
+}  // namespace game

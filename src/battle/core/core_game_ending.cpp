@@ -1,0 +1,105 @@
+// How a battle ends: the hero's death and its ways back, the victory, and leaving the scene.
+#include "battle/core/game_eff.h"
+#include "battle/waves/level_spawn_mng.h"
+#include "engine/anim/skeleton.h"
+#include "engine/physics/physics.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/ui/popup_loading.h"
+#include "hero/character/player_character.h"
+#include "profile/progress/heroes.h"
+#include "profile/user.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDeathDelay = 2;
+constexpr float kVictoryDelay = 2;
+
+// Loads the scene in silence, and starts the home music before `arrive`.
+void LeaveBattle(const std::string& scene, Action arrive) {
+    PopUpLoading::Instance()->LoadScence(scene, [arrive = std::move(arrive)] {
+        SoundManager::Instance()->PlayMusicMainMenu(SoundManager::kHomeMusic);
+        // After a mode that never changed the track, the request above is ignored and the music still silent.
+        SoundManager::Instance()->PlayBackgroundMusic();
+        arrive();
+    });
+    SoundManager::Instance()->PauseBackgroundMusic();
+}
+
+}  // namespace
+
+void CoreGame::OnHeroDeath() {
+    if (PlayerCharacter->DoRevival()) return RaiseHero();
+
+    GameEff::ShowEff<EffCharacterDead>(*PlayerCharacter);
+    statusGame = TypeStatusGame::Gameover;
+    SoundManager::Instance()->PlayAudioClip(AudioClipDefine::Dead);
+    actionUpdate.AddAfter(kDeathDelay, [this] { OfferRevive(); });
+}
+
+void CoreGame::OfferRevive() {
+    if (typeChallenge == TypeChallenge::Tutorial || std::exchange(adsRevie, true)) return Lose();
+    // JOIN(PopupRevive): show it, DissmissCurrent; actionYes is Revive() and actionNo is Lose(), owned by
+    // this
+}
+
+void CoreGame::Revive() {
+    PlayerCharacter->Revive();
+    RaiseHero();
+}
+
+void CoreGame::RaiseHero() {
+    game::PlayerCharacter& hero = *PlayerCharacter;
+    hero.isDead = false;
+    hero.isDestroy = false;
+    hero.PlayAnim(TypeAnim::Move);
+    statusGame = TypeStatusGame::Play;
+    DoPushAway();
+}
+
+void CoreGame::Lose() {
+    if (!BeginSettlement()) return;
+    SoundManager::Instance()->PlayAudioClip(AudioClipDefine::GameOver);
+    // JOIN(PopupFail): show it, DissmissCurrent; SetData with the minutes (0..59) and seconds of timeUpdate
+    SoundManager::Instance()->StopBackgroundMusic();
+}
+
+void CoreGame::WinGame() {
+    statusGame = TypeStatusGame::WaitToCompleteGame;
+    isWon_ = true;
+    Log::Debug("Win Game");
+    actionWinGame();
+}
+
+void CoreGame::Win() {
+    actionUpdate.AddAfter(kVictoryDelay, [this] {
+        if (!BeginSettlement()) return;
+        SoundManager::Instance()->PlayAudioClip(AudioClipDefine::WinGame);
+        // JOIN(PopupVictory): show it, DissmissCurrent; SetData with the minutes (0..59) and seconds of
+        // timeUpdate
+    });
+}
+
+// A result popup pays the run out, so a battle may show only one.
+bool CoreGame::BeginSettlement() {
+    statusGame = TypeStatusGame::Gameover;
+    return !std::exchange(isSettled_, true);
+}
+
+void CoreGame::BackToHome() {
+    statusGame = TypeStatusGame::Gameover;
+    LeaveBattle(kHomeScene, [] {
+        // JOIN(BottomBarController): page = Main after Traditional, DailyChallenage and Tutorial, else
+        // Challenge
+    });
+}
+
+void CoreGame::PlayAgain() {
+    LeaveBattle(kBattleScene, [] {
+        const auto hero = static_cast<TypeCharacter>(User::Instance()->mHeroes->mIdUsing);
+        Instance()->Intialize(chapterGame, levelGame, hero, typeChallenge);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "battle/core/game_eff.h"
+
+#include "engine/anim/tween.h"
+#include "engine/render/camera.h"
+
+namespace game::GameEff {
+
+namespace {
+constexpr float kShakeSeconds = 1.1f;
+constexpr float kShakeStrength = 0.25f;
+constexpr float kSwell = 1.2f;
+constexpr float kSwellSeconds = 0.2f;
+}  // namespace
+
+void ShowEffLevelUp(BaseCharacter& character) {
+    ShowEff<EffLevelUp>(character);
+}
+
+void ShowEffUltimate(BaseCharacter& character) {
+    ShowEff<EffUnltimate>(character);
+}
+
+void ShakeScreen() {
+    Node& camera = *Camera::Main()->node;
+    Tween::Shake(camera, kShakeSeconds, kShakeStrength).OnComplete([&camera] {
+        camera.SetLocalPosition({0, 0});
+    });
+}
+
+void EffZoomInOut(EntityGame& entity) {
+    Node& node = *entity.node;
+    const Vec2 rest = node.Scale();
+    Tween::Scale(node, rest * kSwell, kSwellSeconds).OnComplete([&node, rest] {
+        Tween::Scale(node, rest, kSwellSeconds);
+    });
+}
+
+}  // namespace game::GameEff

@@ -1,0 +1,151 @@
+#include "battle/waves/data_level.h"
+
+#include "engine/core/data.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMaxPowerUp = 99999;
+
+// Reads the fields of the level, or of one wave. An absent field is 0 or empty.
+class FieldReader {
+public:
+    FieldReader(const Data& object, std::string place) : object_(object), place_(std::move(place)) {}
+
+    int Int(std::string_view field) const { return Text(field).empty() ? 0 : ToInt(field, Text(field)); }
+    float Float(std::string_view field) const {
+        return Text(field).empty() ? 0 : ToFloat(field, Text(field));
+    }
+
+    // "1-5-12"
+    List<int> Ints(std::string_view field) const {
+        List<int> values;
+        for (const std::string& entry : Entries(field)) {
+            values.push_back(ToInt(field, entry));
+        }
+        return values;
+    }
+
+    List<TypeEnemy> Kinds(std::string_view field) const {
+        List<TypeEnemy> kinds;
+        for (int value : Ints(field)) {
+            kinds.push_back(static_cast<TypeEnemy>(value));
+        }
+        return kinds;
+    }
+
+    // "100,10-250,20"
+    List<HpAtk> Pairs(std::string_view field) const {
+        List<HpAtk> pairs;
+        for (const std::string& entry : Entries(field)) {
+            const List<std::string> numbers = Split(entry, ",");
+            if (numbers.Count() < 2) Fail(field, fmt::format("'{}' is not a pair", entry));
+            pairs.push_back({ToFloat(field, numbers[0]), ToFloat(field, numbers[1])});
+        }
+        return pairs;
+    }
+
+    // The list in `field` must have an entry for each one of the list in `leader`.
+    void RequireParallel(std::string_view leader, std::string_view field) const {
+        if (Entries(field).Count() < Entries(leader).Count())
+            Fail(field, fmt::format("has fewer entries than {}", leader));
+    }
+
+    [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
+        object_.Fail(fmt::format("{}{}: {}", place_, field, problem));
+    }
+
+private:
+    const std::string& Text(std::string_view field) const {
+        const Data& value = object_[field];
+        if (value.IsList() || value.IsMap()) Fail(field, "expected a number or a text");
+        return value.Text();
+    }
+    List<std::string> Entries(std::string_view field) const {
+        return Text(field).empty() ? List<std::string>{} : Split(Text(field), "-");
+    }
+    int ToInt(std::string_view field, std::string_view text) const {
+        const std::optional<int> value = ParseInt(text);
+        if (!value) Fail(field, fmt::format("'{}' is not a whole number", text));
+        return *value;
+    }
+    float ToFloat(std::string_view field, std::string_view text) const {
+        const std::optional<float> value = ParseFloat(text);
+        if (!value) Fail(field, fmt::format("'{}' is not a number", text));
+        return *value;
+    }
+
+    const Data& object_;
+    std::string place_;
+};
+
+DataChapter1 ReadWave(const FieldReader& read) {
+    DataChapter1 wave{
+        .timing = read.Int("timing"),
+        .turnBoss = read.Int("turnBoss"),
+        .clearAllEnemy = read.Int("clearAllEnemy"),
+        .actionText = static_cast<WaveWarning>(read.Int("actionText")),
+        .actionZoomMap = read.Int("actionZoomMap"),
+        .timeDropRB = read.Int("timeDropRB"),
+        .radiusDropRB = read.Int("radiusDropRB"),
+        .speedUpEnemy = read.Int("speedUpEnemy"),
+        .mChanceDropCrystals = read.Ints("chanceDropCrystals"),
+        .mCallListEnemy = read.Kinds("callListEnemy"),
+        .mStatsEnemy = read.Pairs("statsEnemy"),
+        .mQuantityEnemyFromList = read.Ints("quantityEnemyFromList"),
+        .timeUpdateSpawn = read.Float("timeUpdateSpawn"),
+        .countUpdateEnemy = read.Int("countUpdateEnemy"),
+        .totalEnemy = read.Int("totalEnemy"),
+        .mAutoSpawIDEnemy = read.Kinds("autoSpawIDEnemy"),
+        .mAutoSpawIDEnemyStats = read.Pairs("autoSpawIDEnemyStats"),
+        .mChanceIDEnemySpawn = read.Ints("chanceIDEnemySpawn"),
+        .mSpecialIDEnemy = read.Kinds("specialIDEnemy"),
+        .mSpecialIDEnemyStats = read.Pairs("specialIDEnemyStats"),
+        .mSpecialIDEnemyQuantity = read.Ints("specialIDEnemyQuantity"),
+        .mSpecialShowIDCorner = read.Ints("specialShowIDCorner"),
+        .moveSpeed = read.Int("moveSpeed"),
+        .mStatsEnemyAutoSpawn = read.Pairs("statsEnemyAutoSpawn"),
+        .mTimeAutoDead = read.Int("timeAutoDie"),
+        .countDropCrystals = read.Int("countDropCrystals"),
+        .timeDropCrystals = read.Float("timeDropCrystals"),
+        .mDropHeartOrGold = read.Ints("dropHeartOrGold"),
+        .timeDropItem = read.Float("timeDropItem"),
+        .mChanceDropGold = read.Ints("chanceDropGold"),
+        .mCountDropGold = read.Ints("countDropGold"),
+    };
+    read.RequireParallel("callListEnemy", "statsEnemy");
+    read.RequireParallel("callListEnemy", "quantityEnemyFromList");
+    read.RequireParallel("chanceIDEnemySpawn", "autoSpawIDEnemy");
+    read.RequireParallel("chanceIDEnemySpawn",
+                         wave.mStatsEnemyAutoSpawn.empty() ? "autoSpawIDEnemyStats" : "statsEnemyAutoSpawn");
+    read.RequireParallel("specialIDEnemy", "specialIDEnemyStats");
+    read.RequireParallel("specialIDEnemy", "specialIDEnemyQuantity");
+    read.RequireParallel("specialIDEnemy", "specialShowIDCorner");
+    read.RequireParallel("chanceDropGold", "countDropGold");
+    return wave;
+}
+
+}  // namespace
+
+DataLevel DataLevel::Load(const Data& json) {
+    const FieldReader read(json, "");
+    DataLevel level{
+        .dataChapter = {},
+        .Type_Map = static_cast<TypeModeGamePlay>(read.Int("Type_Map")),
+        .PvE_Battle_All_Enemy = read.Kinds("PvE_Battle_All_Enemy"),
+        .powerUp = Clamp(read.Float("powerUp"), 1, kMaxPowerUp),
+        .mEnemyGrowth = read.Pairs("EnemyGrowth"),
+        .mStatsHero = read.Ints("statsHero"),
+        .mListBoss2Random = read.Kinds("listBoss2Random"),
+        .mlistMiniBoss2Random = read.Kinds("listMiniBoss2Random"),
+    };
+    for (const Data& wave : json["dataChapter"].Items()) {
+        level.dataChapter.push_back(ReadWave({wave, fmt::format("wave {}: ", level.dataChapter.size())}));
+    }
+    // The battle is won after the last wave, and the first is started by the set-up, which does not ask.
+    if (level.dataChapter.Count() < 2) read.Fail("dataChapter", "needs at least two waves");
+    return level;
+}
+
+}  // namespace game

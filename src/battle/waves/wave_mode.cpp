@@ -1,0 +1,143 @@
+// The wave clock.
+#include "battle/waves/wave_mode.h"
+
+#include "battle/core/core_game.h"
+#include "battle/waves/campaign_modes.h"
+#include "engine/render/camera.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/core/text_utils.h"
+#include "hero/character/player_character.h"
+
+namespace game {
+
+namespace {
+
+// The view's half height at a zoom of 100 per cent, and at most.
+constexpr float kUnzoomedHalfHeight = 6;
+constexpr float kMaxHalfHeight = 8.5f;
+constexpr int kCrateRadiusPerUnit = 20;
+
+std::string WarningText(WaveWarning warning) {
+    switch (warning) {
+        case WaveWarning::Monsters: return TextUtils::InLanguage("Bầy quái đang tới!", "Monsters incoming!");
+        case WaveWarning::MiniBoss: return TextUtils::InLanguage("Trùm nhỏ đang tới!", "Mini-boss incoming!");
+        case WaveWarning::Boss: return TextUtils::InLanguage("Trùm đang tới!", "Boss incoming!");
+        default: return "";
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<WaveMode> WaveMode::Create(TypeChallenge mode, LevelSpawnMng& director) {
+    switch (mode) {
+        case TypeChallenge::Traditional: return std::make_unique<TraditionalMode>(director);
+        case TypeChallenge::Tutorial: return std::make_unique<TutorialMode>(director);
+        // JOIN(WaveMode): a subclass each for Survior, SuperBig, Destroyer, GoldFarm and DailyChallenage
+        default: throw std::invalid_argument("no rules for the mode " + EnumName(mode));
+    }
+}
+
+void WaveMode::DoUpdateSpawn() {
+    UpdateZoom();
+    if (WaitsForEmptyField()) return;
+    actionSpawnItem();
+    RunClock();
+    UpdateRandomSpawns();
+}
+
+void WaveMode::UpdateZoom() {
+    if (!zoomTarget_) return;
+    float& halfHeight = Camera::Main()->halfHeight;
+    halfHeight = MoveTowards(halfHeight, *zoomTarget_, director_.speedZoomCam * Time::Delta());
+    if (halfHeight == *zoomTarget_) zoomTarget_.reset();
+}
+
+bool WaveMode::WaitsForEmptyField() {
+    if (!director_.isEndWave && !director_.isBossWave) return false;
+    if (director_.CountEnemy() > 0) return true;
+    if (director_.isEndWave) {
+        CoreGame::Instance()->WinGame();
+    } else {
+        Log::Debug("Win Boss");
+        director_.isBossWave = false;
+    }
+    return true;
+}
+
+void WaveMode::RunClock() {
+    director_.timeUpdate += Time::Delta() * ClockSpeed();
+    if (director_.timeUpdate <= director_.timeUpdateNext) return;
+    director_.isEndWave = UpdateWave();
+    // JOIN(ScreenGameplay): imgLoadingWave's fill = indexWave / the number of waves
+}
+
+void WaveMode::UpdateRandomSpawns() {
+    if (!Wave().HasRandomSpawns()) return;
+    if (director_.timeUpdateSpawn >= 0) {
+        director_.timeUpdateSpawn -= Time::Delta() * ClockSpeed();
+        return;
+    }
+    if (CullsStragglers()) director_.KillOutSide();
+    // A full field leaves the countdown run out, so the next frame tries again.
+    if (director_.GetTotalEnemy() > Wave().totalEnemy) return;
+    for (int i = 0; i < Wave().countUpdateEnemy; ++i) {
+        SpawnRandom();
+    }
+    director_.timeUpdateSpawn = Wave().timeUpdateSpawn;
+}
+
+bool WaveMode::UpdateWave() {
+    const List<DataChapter1>& waves = Level().dataChapter;
+    director_.dataChapterCurr = &waves[director_.indexWave];
+    const bool isLast = ++director_.indexWave == waves.Count();
+    if (!isLast) director_.timeUpdateNext = waves[director_.indexWave].timing;
+    zoomTarget_ = Clamp(Wave().actionZoomMap / 100.f * kUnzoomedHalfHeight, 0, kMaxHalfHeight);
+    director_.isBossWave = Wave().IsBossWave();
+    BeginWave();
+    return isLast;
+}
+
+void WaveMode::BeginWave() {
+    if (Wave().actionText == WaveWarning::None) PlayMusic(SoundManager::kWaveMusic);
+    if (Wave().actionText == WaveWarning::MiniBoss) PlayMusic(SoundManager::kMiniBossMusic);
+    ShowWarning();
+    ClearFieldIfAsked();
+    ScheduleCrate();
+    SpawnEnemyStart();
+    SpawnSpecial();
+    PresentBoss();
+    PlayWaveMusic();
+}
+
+void WaveMode::ShowWarning() const {
+    if (Wave().actionText == WaveWarning::None) return;
+    [[maybe_unused]] const std::string text = WarningText(Wave().actionText);
+    // JOIN(ScreenGameplay): OpenWaring(text)
+}
+
+void WaveMode::ClearFieldIfAsked() const {
+    if (Wave().IsBossWave() || Wave().clearAllEnemy != 0) CoreGame::Instance()->DoDeadAll();
+}
+
+void WaveMode::ScheduleCrate() {
+    if (Wave().timeDropRB == 0) return;
+    const float distance = Wave().radiusDropRB / kCrateRadiusPerUnit;
+    actionSpawnItem.AddAfter(Wave().timeDropRB, [this, distance] {
+        director_.DropItem(TypeItem::ItemBoxRandom,
+                           CoreGame::Hero().Position() + CoreGame::RandomDirection() * distance);
+    });
+}
+
+void WaveMode::PresentBoss() {
+    // JOIN(SpawnAreaBoss): if (Wave().IsBossWave()) director_.SpawnAreaBoss(*director_.GetCharacter())
+}
+
+void WaveMode::PlayWaveMusic() const {
+    PlayMusic(Wave().IsBossWave() ? SoundManager::kBossMusic : SoundManager::kWaveMusic);
+}
+
+void WaveMode::PlayMusic(int track) {
+    SoundManager::Instance()->PlayMusicMainMenu(track);
+}
+
+}  // namespace game
