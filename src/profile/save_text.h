@@ -46,6 +46,10 @@ std::string Write(std::string_view separator, const T&... values) {
 // As `Split`, but an empty text has no fields.
 List<std::string> Fields(std::string_view text, std::string_view separator);
 
+// Warns that this entry was left out.
+void Skipped(std::string_view what, std::string_view entry);
+void WarnOfSurplus(std::string_view text);
+
 // These leave `value` alone, warn and answer false when the field is not of its kind.
 bool ReadField(std::string_view field, int& value);
 bool ReadField(std::string_view field, Amount& value);
@@ -54,12 +58,16 @@ bool ReadField(std::string_view field, std::string& value);
 // Every 64-bit field is a time in seconds.
 bool ReadField(std::string_view field, int64_t& value);
 
+// For an enumeration that lists its values, as NAMED_ENUM does.
 template <class E>
 requires std::is_enum_v<E>
 bool ReadField(std::string_view field, E& value) {
-    int number = 0;
-    if (!ReadField(field, number)) return false;
-    value = static_cast<E>(number);
+    const std::optional<int> number = ParseInt(field);
+    if (!number || !EnumTable::Of<E>().Values().Contains(*number)) {
+        Skipped("state", field);
+        return false;
+    }
+    value = static_cast<E>(*number);
     return true;
 }
 
@@ -71,8 +79,6 @@ bool ReadField(std::string_view field, Row& row) {
     row.ParseFromText(field);
     return true;
 }
-
-void WarnOfSurplus(std::string_view text);
 
 // The reverse of `Write`; a list takes as many fields as it has elements. Values beyond the text's end keep
 // what they hold, and surplus fields are dropped. True when every value was read.
@@ -118,13 +124,14 @@ private:
     List<std::string> members_;
 };
 
+inline constexpr int kNoLimit = INT32_MAX;
+
 // A JSON member that holds a time in seconds; 0 when it is missing or absurd.
 int64_t ReadTime(const Data& member);
+// A JSON member that holds a number from 0 to `highest`; 0 when it is missing.
+int ReadCount(const Data& member, int highest = kNoLimit);
 
-inline constexpr int kNoLimit = INT32_MAX;
 // `value` held to low..high, with a warning that names `what` when it lay outside.
 int Corrected(std::string_view what, int value, int low, int high = kNoLimit);
-// Warns that this entry was left out.
-void Skipped(std::string_view what, std::string_view entry);
 
 }  // namespace game::SaveText

@@ -17,8 +17,6 @@ class SaveFile;
 class Shops;
 class Stamina;
 
-inline constexpr int kSecondsPerDay = 86400;
-
 // The sections of the shop screen.
 NAMED_ENUM(TypePackShop, PStart, PChapter, PDailyShop, PHero, PSuper, PChestSilver, PChestGold, PGift, PRuby,
            PGold);
@@ -123,7 +121,7 @@ private:
     void UpdateConfigExp();
     Routine SaveDataAfterSeconds();
     void CallGetTimestamp(int service);
-    void OnResume();
+    void WatchAbsence(bool paused);
 
     const std::unique_ptr<SaveFile> saveFile_;
     bool mWaitSave = false;

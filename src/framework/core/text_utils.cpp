@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
+#include "profile/user.h"
 
 namespace game {
 
@@ -53,8 +54,9 @@ bool TextUtils::Has(std::string_view name) {
 }
 
 std::string TextUtils::InLanguage(std::string_view vietnamese, std::string_view english) {
-    const int language = kEnglish;  // JOIN(User): mLanguage; "0" without a profile
-    return std::string(language == kVietnamese ? vietnamese : english);
+    const Ref<User> user = User::Instance();
+    if (!user) return "0";
+    return std::string(user->mLanguage == kVietnamese ? vietnamese : english);
 }
 
 void LoadValue(TextKey& value, const Data& data, const LoadContext&) {

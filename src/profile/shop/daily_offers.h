@@ -21,6 +21,8 @@ struct DailyDesign {
     // Draws at least `numMin` pieces and fewer than `numMax`.
     void GenItem(int numMin, int numMax);
 
+    // False before the first draw, and for a damaged one.
+    bool IsValid() const;
     std::string Cv2String() const;
     void ParseFromText(std::string_view text);
 };
@@ -44,6 +46,8 @@ struct DailyGear {
     int GetStar() const { return kFirstStarOfBand.at(mRarity); }
     bool IsSupper() const { return IsSuperGear(mIdCf); }
 
+    // False before the first draw, and for a damaged one.
+    bool IsValid() const;
     std::string Cv2String() const;
     void ParseFromText(std::string_view text);
 

@@ -9,6 +9,11 @@ namespace game {
 // free. The shop screen applies the rules. Times are server seconds.
 class Shops {
 public:
+    // The draw that is sure to be an Epic item, and an Epic S item.
+    static constexpr int kEpicPity = 10;
+    static constexpr int kSuperPity = 40;
+    static constexpr int kGiftsPerDay = 3;
+
     // Renews the offers when their day is over. Needs the server time.
     void UpdateDailyShop();
 
