@@ -66,6 +66,14 @@ ComponentClass* FindComponentClass(std::string_view name) {
     return found == Registry().end() ? nullptr : found->second;
 }
 
+List<ComponentClass*> RegisteredClasses() {
+    List<ComponentClass*> classes;
+    for (const auto& [name, componentClass] : Registry()) {
+        classes.push_back(componentClass);
+    }
+    return classes;
+}
+
 std::string_view Fields::TakeName(std::string_view& names) {
     const size_t comma = std::min(names.find(','), names.size());
     std::string_view name = Trim(names.substr(0, comma));

@@ -98,5 +98,7 @@ struct RoutineRun {
 
 // Null for a name that no class has registered.
 ComponentClass* FindComponentClass(std::string_view name);
+// Every class that templates may name, by name.
+List<ComponentClass*> RegisteredClasses();
 
 }  // namespace engine

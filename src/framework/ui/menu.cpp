@@ -1,5 +1,6 @@
 #include "framework/ui/menu.h"
 
+#include "battle/core/core_game.h"
 #include "engine/io/input.h"
 #include "engine/scene/fields.h"
 #include "framework/audio/sound_manager.h"
@@ -97,7 +98,9 @@ void PopupUI::OnEnable() {
 }
 
 void PopupUI::Update() {
-    // JOIN(CoreGame): Space
+    if (!Input::DebugKeyDown("Space")) return;
+    const Ref<CoreGame> battle = CoreGame::Instance();
+    if (battle && battle->statusGame == TypeStatusGame::Play) Show("PopupPerkGacha", ShowType::NotHide);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ enum class ShowType { NotHide, DissmissCurrent, PauseCurrent, Duplicate };
 
 // The stack of panels of one layer. Every scene has its own two layers, `ScreenUI` and `PopupUI`.
 //
-//     PopupUI::Instance()->Show<PopUpSetting>(ShowType::NotHide)->Load();
+//     PopupUI::Instance()->Show<PopUpSetting>(ShowType::NotHide);
 class Menu : public Component {
 public:
     static constexpr auto PrefabResourcesPath = "Prefabs/UI/Panels/";
