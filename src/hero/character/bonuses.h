@@ -65,7 +65,7 @@ struct ConfigCharacter {
     int hp = 0;
     int def = 0;
 
-    // Flat.
+    // Flat; it also counts under fixed stats.
     float bonusAtk = 0;
     float bonusSpeed = 0;
     float bonusExp = 0;

@@ -21,7 +21,7 @@ float Raised(float value, float fraction) {
 }  // namespace
 
 float PlayerCharacter::GetAtk() const {
-    if (BonusConfigCharacter.config) return BonusConfigCharacter.atk;
+    if (BonusConfigCharacter.config) return BonusConfigCharacter.atk + BonusConfigCharacter.bonusAtk;
     const BonusGear& gear = characterSuit.bonusGear;
     return Raised(
         dataCharacter->atk + BonusSkillPoint.bonusAtk + gear.atk + BonusConfigCharacter.bonusAtk + earnedAtk,

@@ -1,0 +1,157 @@
+#include "battle/core/ctrl_level_up.h"
+#include "enemies/actors/plain_enemies.h"
+#include "engine/render/graphic.h"
+#include "support/arena_test.h"
+
+namespace game {
+namespace {
+
+class Enemies : public ArenaTest {
+protected:
+    void SetUp() override { EnterArena(); }
+
+    float Walked(const BaseEnemy& enemy, float seconds) {
+        const Vec2 from = enemy.Position();
+        driver.Wait(seconds);
+        return Distance(from, enemy.Position());
+    }
+
+    // A snake, which walks 1.05 units a second, under way from afar.
+    Ref<BaseEnemy> Chaser() {
+        const auto snake = Place<EnemySnake>({0, 8});
+        snake->hpCurr = 1000;
+        Do("wait 0.1");
+        return snake;
+    }
+};
+
+TEST_F(Enemies, EveryPlainKindMovesAndDies) {
+    Do("immortal on");
+    List<std::pair<Ref<BaseEnemy>, Vec2>> all;
+    for (TypeEnemy kind : EnumValues<TypeEnemy>()) {
+        const RosterEntry* entry = FindInRoster(kind);
+        if (!entry || entry->rank != EnemyRank::Plain || kind == TypeEnemy::Bird) continue;
+        core->levelSpawnMng->CreatePool(kind);
+        const auto enemy = core->levelSpawnMng->GetEmemy(kind);
+        enemy->SetPosition(CoreGame::DirFromAngle(11.f * all.Count()) * 7.f);
+        all.emplace_back(enemy, enemy->Position());
+    }
+    ASSERT_EQ(all.Count(), 31);
+    Do("wait 2");
+    for (const auto& [enemy, from] : all) {
+        EXPECT_GT(Distance(from, enemy->Position()), 1.4f) << enemy->ClassName();
+        enemy->DoGetHit(100);
+    }
+    Do("wait 0.2");
+    EXPECT_EQ(core->countEmenyDead, 31);
+}
+
+TEST_F(Enemies, ATouchHurtsOnceInHalfASecond) {
+    Place<EnemySnake>({0.5f, 0})->atkCurr = 60;
+    hero->BonusConfigCharacter.decreDamagEngageEnemy = 0.5f;
+    Do("wait 1.9");
+    EXPECT_EQ(hero->hpCurr, 500 - 4 * (30 - 10));
+}
+
+TEST_F(Enemies, AHitPassesTheHooksInOrderUnlessTheShieldSwallowsIt) {
+    std::string seen;
+    const auto note = [&](const char* step) {
+        return [&seen, step](BaseCharacter&, float&, std::string&) { seen += step; };
+    };
+    CoreGame::SkillPointdoSomethingWhenDamageEnemy.Add(note("tree "));
+    CoreGame::doCritDamage.Add(note("crit "));
+    CoreGame::doSomethingCritDamageWhenLowHp.Add(note("low "));
+    CoreGame::doSomethingWithHPEnemy.Add([&](BaseCharacter& enemy) { seen += ToText(enemy.hpCurr) + " "; });
+    CoreGame::doSomethingStealHealth.Add(note("steal"));
+    const auto enemy = Chaser();
+    const auto hit = [&](float damage) {
+        enemy->DoGetHit(damage);
+        return std::exchange(seen, "");
+    };
+    enemy->defCurr = 10;
+    enemy->countIgnoreDamage = 1;
+
+    EXPECT_EQ(hit(500), "");
+    EXPECT_EQ(hit(30), "tree crit low 980 steal");
+    EXPECT_EQ(hit(0), "tree crit low 979 ");
+    hero->bonusCrit = 100;
+    EXPECT_EQ(hit(30), "tree crit 929 steal");
+}
+
+TEST_F(Enemies, SlowStunAndKnockBackFollowTheModesFactor) {
+    hero->BonusConfigCharacter.bonusEffCC = 2;
+    const auto enemy = Chaser();
+    EXPECT_NEAR(Walked(*enemy, 1), 1.05f, 0.03f);
+
+    enemy->DoGetHitSlow(0.5f, 0.7f, 0);
+    EXPECT_NEAR(Walked(*enemy, 1), 0.21f, 0.04f);
+    enemy->DoGetHitStun(0.5f, 0);
+    EXPECT_NEAR(Walked(*enemy, 0.9f), 0, 0.03f);
+    Do("wait 0.2");
+
+    const float before = enemy->Position().y;
+    enemy->DoGetHitKnockBack(0.5f, 1, 0);
+    Do("wait 0.5");
+    EXPECT_NEAR(enemy->Position().y - before, 2 * 0.9f, 0.05f);
+    EXPECT_NEAR(Walked(*enemy, 1), 1.05f, 0.03f);
+}
+
+TEST_F(Enemies, DailyModifiersMakeThemFastAndUnstoppable) {
+    hero->BonusConfigCharacter.bonusSpeedEnemy = 2;
+    hero->BonusConfigCharacter.canEffectCC = true;
+    const auto enemy = Chaser();
+    enemy->DoGetHitSlow(5, 0.5f, 10);
+    enemy->DoGetHitStun(5, 10);
+    enemy->DoGetHitKnockBack(5, 3, 10);
+    EXPECT_NEAR(Walked(*enemy, 1), 2.1f, 0.05f);
+    EXPECT_EQ(enemy->hpCurr, 970);
+}
+
+TEST_F(Enemies, ASecondLifeKeepsNothingOfTheFirst) {
+    const auto first = Chaser();
+    first->DoGetHitSlow(9, 0.5f, 0);
+    first->DoGetHitStun(9, 0);
+    first->DoGetHitKnockBack(9, 5, 0);
+    first->Kill();
+    Do("wait 0.1");
+
+    const auto second = Place<EnemySnake>({0, 8});
+    ASSERT_EQ(second, first);
+    Do("wait 0.1");
+    EXPECT_EQ(second->hpCurr, 28);
+    EXPECT_EQ(second->sprite->color, colors::kWhite);
+    EXPECT_NEAR(Walked(*second, 1), 1.05f, 0.03f);
+}
+
+TEST_F(Enemies, OnlyADeathDropsAndFiresTheHook) {
+    int deaths = 0;
+    CoreGame::doSomethingWithDeadEnemy.Add([&](BaseCharacter&) { ++deaths; });
+    const auto killed = Place<EnemySnake>({0, 5});
+    const auto culled = Place<EnemySnake>({0, -5});
+    killed->typeItem = culled->typeItem = TypeItem::CrystalsSmall;
+    killed->DoGetHit(100);
+    culled->Kill();
+    Do("wait 0.3");
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(core->allItem.Count(), 1);
+    EXPECT_EQ(core->countEmenyDead, 2);
+}
+
+TEST_F(Enemies, APulseWalkerRunsEveryOtherTwoSeconds) {
+    const auto lizard = Place<EnemyLizard2>({0, 9});
+    for (float expected : {1.7f, 3.4f, 1.7f}) {
+        EXPECT_NEAR(Walked(*lizard, 2), expected, 0.1f);
+    }
+}
+
+TEST_F(Enemies, TheBirdGivesALevelInPlaceOfItsDrop) {
+    const auto bird = Place<EnemyMiniBossBird>({0, 5});
+    bird->typeItem = TypeItem::CrystalsSmall;
+    bird->DoGetHit(1000);
+    Do("wait 0.3");
+    EXPECT_EQ(core->levelUpMng->level, 2);
+    EXPECT_EQ(core->allItem.Count(), 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,118 @@
+// Much of a weapon's behaviour lies in its template, so each is proved in a real battle with real physics.
+
+#include <variant>
+
+#include "enemies/actors/plain_enemies.h"
+#include "hero/bullets/base_bullet.h"
+#include "hero/weapons/base_weapon.h"
+#include "support/arena_test.h"
+
+namespace game {
+namespace {
+
+struct Attack {
+    // A hero stands for its ultimate.
+    std::variant<TypeWeapon, TypeSkill, TypeCharacter> source;
+    // The total that its hits feed, if any.
+    DamageTotal total = nullptr;
+    int firstLevel = 0;
+    int topLevel = 5;
+};
+
+using Totals = PerkDamakgeInfo;
+const Attack kAttacks[] = {
+    {TypeWeapon::Ninja, &Totals::mainWeapon},
+    {TypeWeapon::Gun, &Totals::mainWeapon},
+    {TypeWeapon::LazeSword, &Totals::mainWeapon},
+
+    // JOIN(WeaponStickMagic): a row for each other weapon
+
+    {TypeSkill::SkillThrowWeapon, &Totals::SkillThrowWeapon},
+    {TypeSkill::SkillThrowCard, &Totals::SkillThrowCard},
+
+    // JOIN(SkillBomb): a row for each other skill and evolution
+
+    // JOIN(BulletGod): a row for each ultimate
+};
+
+struct Trial {
+    Attack attack;
+    int level;
+
+    std::string Name() const {
+        return fmt::format("{}_{}", std::visit([](auto kind) { return EnumName(kind); }, attack.source),
+                           level);
+    }
+};
+
+void PrintTo(const Trial& trial, std::ostream* out) {
+    *out << trial.Name();
+}
+
+std::vector<Trial> AllTrials() {
+    std::vector<Trial> trials;
+    for (const Attack& attack : kAttacks) {
+        trials.push_back({attack, attack.firstLevel});
+        const bool hasLevels = !std::holds_alternative<TypeCharacter>(attack.source);
+        if (hasLevels && attack.topLevel != attack.firstLevel) trials.push_back({attack, attack.topLevel});
+    }
+    return trials;
+}
+
+class Arsenal : public ArenaTest, public testing::WithParamInterface<Trial> {
+protected:
+    void Begin(TypeWeapon weapon) {
+        hero->TakeUpWeapon(weapon);
+        hero->mainWeapon->LevelUp(GetParam().level);
+        hero->pauseWeapon = false;
+    }
+    void Begin(TypeSkill skill) { hero->LevelUpActiveSkill(skill, GetParam().level); }
+    void Begin(TypeCharacter) { hero->ActivePower(); }
+
+    // Three rings, close enough together for nothing to slip through.
+    List<Ref<BaseEnemy>> SurroundHero() {
+        List<Ref<BaseEnemy>> crowd;
+        for (int ring = 1; ring <= 3; ++ring) {
+            const int count = 10 * ring;
+            for (int i = 0; i < count; ++i) {
+                crowd.push_back(
+                    PlaceDummy<EnemySnake>(CoreGame::DirFromAngle(360.f / count * i) * float(ring)));
+            }
+        }
+        driver.Frame();
+        return crowd;
+    }
+};
+
+TEST_P(Arsenal, HurtsEnemiesAndItsBulletsGoBackToTheirPools) {
+    const Attack& attack = GetParam().attack;
+    const auto* owner = std::get_if<TypeCharacter>(&attack.source);
+    EnterArena(owner ? *owner : TypeCharacter::CharacterFighter);
+    Do("immortal on");
+    const auto crowd = SurroundHero();
+
+    std::visit([this](auto kind) { Begin(kind); }, attack.source);
+    Do("wait 6");
+    float lost = 0;
+    for (const auto& enemy : crowd) {
+        lost += kDummyHp - enemy->hpCurr;
+    }
+    EXPECT_GE(lost, hero->GetAtk()) << "a bullet without damage still takes one point a hit";
+    if (attack.total) {
+        EXPECT_GT(CoreGame::PerkDamakgeInfo.*attack.total, 0);
+    }
+
+    hero->pauseWeapon = true;
+    hero->allSkillsCurr.clear();
+    EXPECT_TRUE(driver.WaitUntil(20, [this] { return core->allBullet.empty(); }));
+    for (const auto& bullet : FindAll<BaseBullet>()) {
+        EXPECT_FALSE(bullet->node->Parent() && bullet->node->Parent()->name.starts_with("Pool - "))
+            << bullet->ClassName() << " was taken from its pool and never given back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Arsenal, testing::ValuesIn(AllTrials()),
+                         [](const auto& info) { return info.param.Name(); });
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,155 @@
+#include "enemies/actors/plain_enemies.h"
+#include "engine/anim/skeleton.h"
+#include "hero/skills/base_skill.h"
+#include "hero/weapons/base_weapon.h"
+#include "support/arena_test.h"
+
+namespace game {
+namespace {
+
+class Hero : public ArenaTest {
+protected:
+    void SetUp() override { EnterArena(); }
+
+    // In one second with the stick held to the right.
+    float Walked() {
+        const float from = hero->Position().x;
+        hero->OnStickDrag({40, 0});
+        Do("wait 1");
+        hero->OnStickRelease();
+        return hero->Position().x - from;
+    }
+};
+
+TEST_F(Hero, StatsAddFlatSourcesFirstAndFixedStatsReplaceThemAll) {
+    hero->BonusSkillPoint = {.bonusAtk = 10, .bonusHP = 100, .bonusDef = 2};
+    hero->characterSuit.bonusGear = {
+        .atk = 20, .hp = 400, .def = 8, .bonusAtk = 0.3f, .bonusHp = 0.1f, .bonusDef = 0.5f};
+    hero->BonusPasstive = {.mBonusAtk = 0.1f, .mBonusHp = 0.2f, .mBonusSpeedGrowUp = 0.1f};
+    EXPECT_FLOAT_EQ(hero->GetAtk(), 90);
+    EXPECT_FLOAT_EQ(hero->GetHp(), 1400);
+    EXPECT_FLOAT_EQ(hero->GetDef(), 30);
+
+    hero->BonusConfigCharacter = {.config = true, .atk = 1, .hp = 2, .def = 3};
+    EXPECT_EQ(std::tuple(hero->GetAtk(), hero->GetHp(), hero->GetDef()), std::tuple(1.f, 2.f, 3.f));
+}
+
+TEST_F(Hero, DefenceComesOffBeforeThePercentages) {
+    const struct {
+        float damage, treePercent, passive;
+        bool ignoreArmor;
+        float loss;
+    } cases[] = {
+        {5, 0, 0, false, 1},         {10, 0, 0, false, 1},      {12, 0, 0, false, 2},
+        {110, 10, 0.15f, false, 75}, {110, 50, 0.5f, false, 1}, {110, 50, 0.5f, true, 110},
+    };
+    for (const auto& c : cases) {
+        hero->hpCurr = 500;
+        hero->BonusSkillPoint.decrePercentDamage = c.treePercent;
+        hero->BonusPasstive.mBounsDecreDamge = c.passive;
+        hero->DoGetHit(c.damage, {}, c.ignoreArmor);
+        EXPECT_FLOAT_EQ(500 - hero->hpCurr, c.loss) << c.damage;
+    }
+}
+
+TEST_F(Hero, ACriticalHitMultipliesByGearAndThenByTreeAndMode) {
+    const auto enemy = PlaceDummy<EnemySnake>({3, 0});
+    enemy->DoGetHit(10);
+    EXPECT_EQ(enemy->hpCurr, kDummyHp - 10);
+
+    hero->BonusSkillPoint = {.bonusCrit = 90, .bonusDamageCrit = 50};
+    hero->BonusConfigCharacter.bonusCrit = 10;
+    hero->BonusConfigCharacter.bonusDamageCrit = 0.5f;
+    hero->bonusDamageCrit = 2.5f;
+    enemy->DoGetHit(10);
+    EXPECT_EQ(enemy->hpCurr, kDummyHp - 60);
+}
+
+TEST_F(Hero, RegeneratesFromTreeAndPassiveUnlessTheModeForbidsIt) {
+    hero->hpCurr = 100;
+    hero->BonusSkillPoint.autoHealHp = 10;
+    hero->BonusSkillPoint.bonusStealHealth = 20;
+    Do("wait 5.5");
+    EXPECT_FLOAT_EQ(hero->hpCurr, 160);
+
+    hero->LevelUpPasstiveSkill(TypePassiveSkill::SkillPassivebattery, 4);
+    Do("wait 3.1");
+    EXPECT_FLOAT_EQ(hero->hpCurr, 175);
+
+    hero->BonusConfigCharacter.canAutoHealthHp = true;
+    Do("wait 6");
+    EXPECT_FLOAT_EQ(hero->hpCurr, 175);
+}
+
+TEST_F(Hero, ASlowEndsCleanlyEvenWhenItsSuccessorIsRefused) {
+    EXPECT_NEAR(Walked(), 3, 0.01f);
+    hero->DoGetHitSlow(5, 0.95f, 0);
+    EXPECT_NEAR(Walked(), 0.3f, 0.01f);
+
+    hero->immuneDamge = true;
+    hero->DoGetHitSlow(5, 0.5f, 0);
+    EXPECT_NEAR(Walked(), 3, 0.01f);
+    EXPECT_EQ(hero->animHero->Tint(), colors::kWhite);
+    EXPECT_EQ(hero->animHero->timeScale, 1);
+}
+
+TEST_F(Hero, RevivalChargesAreUsedLastFirstAndLeaveItSolid) {
+    hero->countRevival = {60, 100};
+    for (float restored : {500, 300}) {
+        hero->DoGetHit(10000);
+        Do("wait 2.5");
+        EXPECT_EQ(hero->hpCurr, restored);
+    }
+    Place<EnemySnake>({0.6f, 0});
+    Do("wait 0.4");
+    EXPECT_LT(hero->hpCurr, 300);
+}
+
+TEST_F(Hero, EachPassiveLevelReplacesTheOneBefore) {
+    using enum TypePassiveSkill;
+    for (TypePassiveSkill type : EnumValues<TypePassiveSkill>()) {
+        for (int level = 0; level < 5; ++level) {
+            hero->LevelUpPasstiveSkill(type, level);
+        }
+    }
+    EXPECT_FLOAT_EQ(hero->GetHp(), 1125);
+    EXPECT_FLOAT_EQ(hero->hpCurr, 1125);
+    EXPECT_FLOAT_EQ(hero->GetAtk(), 52.5f);
+    EXPECT_FLOAT_EQ(hero->raidusCollect, 4);
+    EXPECT_FLOAT_EQ(hero->node->Scale().x, 1.25f);
+    EXPECT_NEAR(Walked(), 3 * 1.5f * 0.75f, 0.01f);
+}
+
+TEST_F(Hero, PassivesScaleWeaponAndSkillOnceHoweverOftenTheyAreApplied) {
+    hero->TakeUpWeapon(TypeWeapon::Gun);
+    hero->LevelUpActiveSkill(TypeSkill::SkillThrowCard, 0);
+    hero->BonusSkillPoint.bonusAtkSpeed = 10;
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        hero->LevelUpPasstiveSkill(TypePassiveSkill::SkillPassiveCompoundV, 1);
+        hero->LevelUpPasstiveSkill(TypePassiveSkill::SkillPassiveArmMetal, 4);
+    }
+    EXPECT_FLOAT_EQ(hero->mainWeapon->GetAtk(), 36 * 1.4f);
+    EXPECT_FLOAT_EQ(hero->mainWeapon->fireReload, 0.54f);
+    const auto cards = hero->GetSkillActive(TypeSkill::SkillThrowCard);
+    EXPECT_FLOAT_EQ(cards->GetAtk(), 36 * 1.2f);
+    EXPECT_FLOAT_EQ(cards->timeDelaySkill, 1.44f);
+}
+
+TEST_F(Hero, TheCounterAttackAnswersTheFifthHitAfterItsCoolDown) {
+    const auto enemy = PlaceDummy<EnemySnake>({1.5f, 0});
+    const auto takeHits = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            hero->DoGetHit(1);
+        }
+        Do("wait 0.6");
+        return kDummyHp - enemy->hpCurr;
+    };
+    hero->LevelUpPasstiveSkill(TypePassiveSkill::SkillTakeHit, 0);
+    EXPECT_EQ(takeHits(9), 0);
+    Do("wait 3");
+    EXPECT_EQ(takeHits(4), 0);
+    EXPECT_EQ(takeHits(1), 60);
+}
+
+}  // namespace
+}  // namespace game
