@@ -58,6 +58,12 @@ int CtrlLevelUp::GetLevel(float& amount) {
     return band + 1;
 }
 
+int CtrlLevelUp::BandWidth() const {
+    const int band = FindBand();
+    if (band == UpGradeExp.Count()) return 0;
+    return UpGradeExp[band] - (band == 0 ? 0 : UpGradeExp[band - 1]);
+}
+
 void CtrlLevelUp::LevelUp() {
     while (FindBand() + 1 >= UpGradeExp.Count()) {
         ExtendTable();

@@ -19,6 +19,8 @@ public:
     void DoUpdate();
     // The level that `expCurr` belongs to and the share of it that is done; 0 for both beyond the table.
     int GetLevel(float& amount);
+    // The experience that the current level takes from its beginning to its end; 0 beyond the table.
+    int BandWidth() const;
     // A free level.
     void LevelUp();
     // A free pick, without a level.

@@ -45,6 +45,7 @@ public:
     void PostData(std::string url, std::string text, LoadStartCB startCB, LoadFailCB failCB,
                   LoadSuccessCB successCB);
 
+    // JOIN(ScreenShop): register a grant for each of the 20 products, from a component of the start scene
     // What a product gives, registered once at start-up. A payment can arrive long after its screen has gone,
     // so `grant` changes and saves the profile without reading any screen. It runs once for each payment.
     void SetGrant(std::string productId, Action grant);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/game.h"
+
+// Aids that a developer puts into a scene for a while. None changes the profile or a rule.
+namespace game {
+
+// Writes the hero's live numbers into the label on its node. For the battle scene.
+class MyLog : public Component {
+public:
+    void Update() override;
+};
+
+// Forces the game's time scale once, at its first frame.
+class HackSpeed : public Component {
+public:
+    float timeScale = 1;
+
+    void Describe(Fields& fields) override;
+    void Start() override;
+};
+
+// Tries the three-stick kit out: one stick moves its node, one turns it, and the button logs "fire".
+class CubeControl : public Component {
+public:
+    // Units a second.
+    float speed = 0.1f;
+
+    void Describe(Fields& fields) override;
+    // JOIN(JoystickMove): an Update that calls Steer with the (H, V) of the move and rotate sticks and with
+    // Fire
+
+    void Steer(Vec2 move, Vec2 look, bool firing);
+};
+
+// Logs the size of the battle's border at the key T.
+class TestCampPos : public Component {
+public:
+    void Update() override;
+};
+
+}  // namespace game
