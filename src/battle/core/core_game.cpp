@@ -7,9 +7,12 @@
 #include "battle/waves/level_spawn_mng.h"
 #include "enemies/actors/base_enemy.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/label.h"
 #include "framework/battle_support/preb_mananger.h"
 #include "framework/core/config.h"
 #include "framework/native/analytics.h"
+#include "framework/ui/common_popups.h"
+#include "framework/ui/menu.h"
 #include "hero/character/player_character.h"
 #include "hero/skills/base_skill.h"
 #include "hero/skills/passive_skills.h"
@@ -133,7 +136,7 @@ void CoreGame::ReportError(const std::string& key, const std::string& when, cons
     Log::Error("{} {}", key, report);
     if (Config::BUILD_VIDEO) {
         statusGame = TypeStatusGame::ErrorGame;
-        // JOIN(PopUpError)
+        PopupUI::Instance()->Show<PopUpError>(ShowType::DissmissCurrent)->txt->text = error.what();
     } else {
         GameHelper::LogError(key, report);
     }

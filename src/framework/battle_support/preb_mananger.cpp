@@ -1,6 +1,8 @@
 #include "framework/battle_support/preb_mananger.h"
 
 #include "engine/io/content.h"
+#include "hero/character/player_character.h"
+#include "hero/weapons/base_weapon.h"
 
 namespace game::PrebMananger {
 
@@ -46,13 +48,14 @@ Ref<Node> GetPrebByName(const std::string& className) {
     return LoadTemplate("Preb/" + className);
 }
 
-std::string WeaponPath(TypeWeapon weapon) {
+Ref<BaseWeapon> GetPrebWeapon(TypeWeapon weapon) {
     const auto found = std::ranges::find(kWeapons, weapon, &WeaponTemplate::weapon);
-    return found == std::end(kWeapons) ? "" : fmt::format("Prefabs/Weapon/{}", found->name);
+    if (found == std::end(kWeapons)) return nullptr;
+    return LoadTemplate<BaseWeapon>(fmt::format("Prefabs/Weapon/{}", found->name));
 }
 
-Ref<Node> MakeHero(TypeCharacter hero) {
-    const Ref<Node> copy = Instantiate(*LoadTemplate("Prefabs/Heroes/" + EnumName(hero)));
+Ref<PlayerCharacter> GetPrebByHeroees(TypeCharacter hero) {
+    const auto copy = Instantiate(*LoadTemplate<PlayerCharacter>("Prefabs/Heroes/" + EnumName(hero)));
     copy->SetPosition({0, 0});
     copy->SetActive(true);
     return copy;

@@ -24,19 +24,10 @@ Ref<T> GetPrebByCharacter() {
     return LoadTemplate<T>("Prefabs/Enemy" + TypeName<T>());
 }
 
-std::string WeaponPath(TypeWeapon weapon);
-Ref<Node> MakeHero(TypeCharacter hero);
-
 // The template itself, not a copy.
-template <class Weapon = BaseWeapon>
-Ref<Weapon> GetPrebWeapon(TypeWeapon weapon) {
-    return LoadTemplate<Weapon>(WeaponPath(weapon));
-}
+Ref<BaseWeapon> GetPrebWeapon(TypeWeapon weapon);
 // A new, active hero at the origin.
-template <class Hero = PlayerCharacter>
-Ref<Hero> GetPrebByHeroees(TypeCharacter hero) {
-    return MakeHero(hero)->template Get<Hero>();
-}
+Ref<PlayerCharacter> GetPrebByHeroees(TypeCharacter hero);
 
 Sprite GetSpriteSkillNormalByName(const std::string& name);
 Sprite GetSpriteSkillAwakeByName(const std::string& name);
