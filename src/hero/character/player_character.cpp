@@ -233,6 +233,8 @@ void PlayerCharacter::DoActiveSuperPower() {
 
 void PlayerCharacter::DoDead(float timeWaitTodead) {
     StartDying(timeWaitTodead);
+    // Effects stand still in death, so the last hit's flash would stay.
+    RemoveEff(TypeEffect::Hit);
     mainWeapon->SetActive(false);
 }
 
@@ -276,13 +278,13 @@ void PlayerCharacter::AnimMove() {
 }
 
 void PlayerCharacter::AnimHit() {
-    const auto flash = [this](Color tint) {
+    const auto flash = [this](Color tint, Color bar) {
         animHero->SetTint(tint.WithAlpha(animHero->Tint().a));
-        imgHealth_->color = tint;
+        imgHealth_->color = bar;
     };
-    flash(colors::kRed);
+    flash(colors::kRed, colors::kRed);
     AddEff({.typeEff = TypeEffect::Hit, .seconds = kHitFlashSeconds, .onEnd = [flash] {
-                flash(colors::kWhite);
+                flash(colors::kWhite, colors::kGreen);
             }});
 }
 

@@ -118,7 +118,7 @@ void PlayerCharacter::AddBonusSkillPoint() {
         this, [this](BaseCharacter&) { AddHealth(BonusSkillPoint.restoreWhenKillMonster); });
     CoreGame::SkillPointdoSomethingWhenDamageEnemy.Add(
         this, [this](BaseCharacter& target, float& damage, std::string&) {
-            const auto* enemy = dynamic_cast<const BaseEnemy*>(&target);
+            const BaseEnemy* enemy = target.AsEnemy();
             if (!enemy) return;
             const float percent =
                 enemy->IsBoss() ? BonusSkillPoint.increDamamgeBoss : BonusSkillPoint.increDamamgeCreep;
