@@ -82,6 +82,10 @@ void Immortal(Driver&, const Arguments& arguments) {
     if (arguments.IsOn(0)) hero.actionTakeHit.Add(&owner, [&hero] { hero.hpCurr = hero.GetHp(); });
 }
 
+double Hundredths(float value) {
+    return std::round(value * 100.0) / 100;
+}
+
 constexpr Command kCommands[] = {
     {"battle", "MODE I I HERO", Battle},
     {"spawn", "KIND I", Spawn},
@@ -100,10 +104,10 @@ nlohmann::ordered_json BattleState() {
     if (!core) return nullptr;
     return {
         {"status", EnumName(core->statusGame)},
-        {"time", core->levelSpawnMng->timeUpdate},
+        {"time", Hundredths(core->levelSpawnMng->timeUpdate)},
         {"kills", core->countEmenyDead},
         {"level", core->levelUpMng->level},
-        {"hp", core->PlayerCharacter->hpCurr},
+        {"hp", Hundredths(core->PlayerCharacter->hpCurr)},
         {"enemies", core->levelSpawnMng->CountEnemy()},
         {"bullets", core->allBullet.Count()},
         {"pickups", core->allItem.Count()},

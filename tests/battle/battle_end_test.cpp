@@ -1,0 +1,97 @@
+#include "enemies/actors/plain_enemies.h"
+#include "support/arena_test.h"
+
+namespace game {
+namespace {
+
+class BattleEnd : public ArenaTest {
+protected:
+    void SetUp() override {
+        EnterArena();
+        // No level-up may interrupt.
+        hero->raidusCollect = 0;
+    }
+
+    void KillHero() {
+        hero->hpCurr = 0;
+        ASSERT_TRUE(driver.WaitUntil(3, [this] { return hero->isDestroy; }));
+        driver.Frame();
+    }
+};
+
+TEST_F(BattleEnd, ChargesReviveAtOnceAndThenComesTheOffer) {
+    hero->countRevival = {60, 100};
+    const auto enemy = PlaceDummy<EnemySnake>({2, 0});
+    enemy->DoFlip();
+    for (const float share : {1.f, 0.6f}) {
+        KillHero();
+        EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
+        EXPECT_FLOAT_EQ(hero->hpCurr, hero->GetHp() * share);
+        EXPECT_FALSE(hero->body->kinematic);
+        driver.Wait(1.9f);
+        EXPECT_TRUE(hero->immuneDamge);
+        EXPECT_NEAR(enemy->Position().x, 7, 0.05);
+        driver.Wait(0.2f);
+        EXPECT_FALSE(hero->immuneDamge);
+        hero->pauseWeapon = true;
+    }
+
+    KillHero();
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Gameover);
+    driver.Wait(1.9f);
+    EXPECT_FALSE(core->adsRevie);
+    driver.Wait(0.2f);
+    EXPECT_TRUE(core->adsRevie);
+    core->Revive();
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
+    EXPECT_FLOAT_EQ(hero->hpCurr, hero->GetHp() / 2);
+}
+
+TEST_F(BattleEnd, AWonBattleStaysWonThroughADeathAndAPause) {
+    int deaths = 0;
+    core->actionGameOver.Add([&] { ++deaths; });
+    core->levelSpawnMng->isEndWave = true;
+    core->levelSpawnMng->pause = false;
+    driver.Frame();
+    ASSERT_EQ(core->statusGame, TypeStatusGame::WaitToCompleteGame);
+
+    KillHero();
+    core->PauseGame();
+    driver.Wait(3);
+    core->ResumeGame();
+    driver.Wait(1.9f);
+    EXPECT_EQ(core->statusGame, TypeStatusGame::WaitToCompleteGame);
+    driver.Wait(0.3f);
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Gameover);
+    EXPECT_EQ(deaths, 0);
+}
+
+TEST_F(BattleEnd, TheWinKeyIsDeadWithoutDebugKeys) {
+    Do("key W\nwait 0.1");
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
+}
+
+TEST_F(BattleEnd, PlayingAgainKeepsNothingOfTheLastBattle) {
+    int calls = 0;
+    CoreGame::doUpgradePerSkill.Add([&](int) { ++calls; });
+    CoreGame::PerkDamakgeInfo.SkillBomb = 99;
+    core->AddGold(50);
+    core->PauseGame();
+    core->PlayAgain();
+    ASSERT_TRUE(driver.WaitUntil(10, [this] { return !core && CoreGame::Instance()->IsSetUp(); }));
+    driver.Wait(0.5f);
+
+    core = CoreGame::Instance();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(CoreGame::PerkDamakgeInfo.Total(), 0);
+    EXPECT_EQ(core->resourceGame.gold, 0);
+    const Vec2 before = core->allCharacter[0]->Position();
+    driver.Wait(0.5f);
+    EXPECT_NE(core->allCharacter[0]->Position(), before) << "the pause had stopped the physics";
+
+    core->BackToHome();
+    EXPECT_TRUE(driver.WaitUntil(10, [] { return SceneManager::ActiveScene() == "MainScene"; }));
+}
+
+}  // namespace
+}  // namespace game

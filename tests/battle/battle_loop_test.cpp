@@ -1,0 +1,214 @@
+#include "battle/core/ctrl_level_up.h"
+#include "battle/core/eff_text.h"
+#include "battle/core/game_eff.h"
+#include "battle/core/items.h"
+#include "enemies/actors/plain_enemies.h"
+#include "engine/ui/label.h"
+#include "support/arena_test.h"
+
+namespace game {
+namespace {
+
+class BattleLoop : public ArenaTest {
+protected:
+    // Also without the opening crystals.
+    void SetUp() override {
+        EnterArena();
+        for (const auto& item : core->allItem) {
+            item->Destroy();
+        }
+        driver.Frame();
+        core->levelUpMng->expCurr = 0;
+    }
+
+    Ref<BaseItem> Drop(TypeItem kind, Vec2 position) { return core->levelSpawnMng->DropItem(kind, position); }
+
+    // Waves every pick away, and answers how many there were.
+    int CountPicks() {
+        int picks = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            driver.Frame();
+            if (core->statusGame != TypeStatusGame::Pause) continue;
+            ++picks;
+            core->ResumeGame();
+        }
+        return picks;
+    }
+};
+
+TEST_F(BattleLoop, TheFifteenNearestTargetsComeFirstAndTheRestKeepTheirOrder) {
+    List<Ref<BaseEnemy>> farToNear;
+    for (int distance = 22; distance > 0; --distance) {
+        farToNear.push_back(PlaceDummy<EnemySnake>({distance, 0}));
+    }
+    farToNear[21]->canTarget = false;
+    farToNear[20]->DoDead(10);
+    driver.Frame();
+
+    List<int> distances;
+    for (const auto& enemy : core->allEnemys) {
+        distances.push_back(RoundToInt(enemy->Position().x));
+    }
+    EXPECT_EQ(distances,
+              (List<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 22, 21, 20, 19, 18}));
+    EXPECT_EQ(core->levelSpawnMng->CountEnemy(), 22);
+    EXPECT_EQ(core->GetClosestEnemyWithPlayer(22)[21], farToNear[19]);
+    EXPECT_EQ(core->GetEnemyWithSize({0, 0}, 4).Count(), 1);
+    EXPECT_EQ(core->GetEnemyDistanceWithPlayer({0, 0}, 4).Count(), 2);
+    EXPECT_EQ(core->GetEnemyRandomWithSize({0, 0}, 4.5f, farToNear[19].Get()), farToNear[18]);
+    EXPECT_EQ(core->GetClosestEnemyWithPlayerRandom(1, 99), farToNear[19]);
+}
+
+TEST_F(BattleLoop, AFrameCutShortByAnErrorAddsAndCountsNothingTwice) {
+    driver.errors.Allow("QVERRUPDATE");
+    const auto victim = PlaceDummy<EnemySnake>({5, 0});
+    driver.Frame();
+    const auto failOnce = [failed = false](auto&&) mutable {
+        if (!std::exchange(failed, true)) throw std::runtime_error("broken gear");
+    };
+    // One before the wait lists are applied, and one in the middle of that.
+    CoreGame::doSomethingUpdatePlayer.Add(failOnce);
+    CoreGame::doUpgradePerSkill.Add(failOnce);
+    victim->Kill();
+    PlaceDummy<EnemyBee>({6, 0});
+    Drop(TypeItem::CrystalsSmall, {9, 9});
+    driver.Wait(0.1f);
+
+    EXPECT_EQ(driver.errors.Count("broken gear"), 2);
+    EXPECT_EQ(core->countEmenyDead, 1);
+    EXPECT_EQ(core->allCharacter.Count(), 1);
+    EXPECT_EQ(core->allItem.Count(), 1);
+}
+
+TEST_F(BattleLoop, APauseHoldsEverythingStill) {
+    const auto enemy = Place<EnemySnake>({5, 0});
+    const auto crystal = Drop(TypeItem::CrystalsSmall, {5, 5});
+    driver.Wait(0.2f);
+    Do("away 5");
+    ASSERT_EQ(core->statusGame, TypeStatusGame::Pause) << "coming back pauses the battle";
+    const Vec2 enemyAt = enemy->Position();
+    const Vec2 crystalAt = crystal->Position();
+    driver.Wait(1);
+    EXPECT_EQ(enemy->Position(), enemyAt);
+    EXPECT_EQ(crystal->Position(), crystalAt);
+
+    core->ResumeGame();
+    driver.Wait(0.5f);
+    EXPECT_LT(enemy->Position().x, enemyAt.x - 0.3f);
+}
+
+TEST_F(BattleLoop, TheOldestPickupsGiveWayBeyondEightHundred) {
+    const auto oldest = Drop(TypeItem::ItemBox, {20, 0});
+    for (int i = 0; i < 799; ++i) {
+        Drop(TypeItem::CrystalsSmall, {20, 0});
+    }
+    driver.Wait(0.1f);
+    EXPECT_TRUE(oldest->IsActive());
+
+    Drop(TypeItem::CrystalsSmall, {20, 0});
+    driver.Wait(0.1f);
+    EXPECT_FALSE(oldest->IsActive());
+    EXPECT_EQ(core->allItem.Count(), 800);
+}
+
+TEST_F(BattleLoop, APickupIsCollectedOnlyAfterItsHop) {
+    Drop(TypeItem::CrystalsNormal, {0, 0});
+    driver.Wait(0.8f);
+    EXPECT_EQ(core->levelUpMng->expCurr, 0);
+    driver.Wait(0.5f);
+    EXPECT_EQ(core->levelUpMng->expCurr, 3);
+    EXPECT_TRUE(core->allItem.empty());
+}
+
+TEST_F(BattleLoop, AMagnetPullsCrystalsAndGoldButLeavesCratesToBeShot) {
+    Drop(TypeItem::CrystalsSmall, {12, 0});
+    Drop(TypeItem::ItemGold, {-12, 0});
+    Drop(TypeItem::ItemHealth, {0, 12});
+    Drop(TypeItem::ItemBox, {0, -12});
+    const auto crate = Drop(TypeItem::ItemBoxRandom, {2, 0});
+    Drop(TypeItem::ItemMaget, {0, 0});
+    driver.Wait(2.5f);
+    EXPECT_EQ(core->levelUpMng->expCurr, 1);
+    EXPECT_EQ(core->resourceGame.gold, 10);
+    EXPECT_EQ(core->allItem.Count(), 3);
+
+    PlaceDummy<EnemySnake>({3, 0});
+    hero->pauseWeapon = false;
+    EXPECT_TRUE(driver.WaitUntil(4, [&] { return !crate->IsActive(); }));
+}
+
+TEST_F(BattleLoop, TheTimedGiftPushesEnemiesAsideAndOpensOnlyOnceItHasLanded) {
+    int opened = 0;
+    const auto gift = core->Spawn<ItemBoxIAP>();
+    gift->Initlize();
+    gift->action = [&] { ++opened; };
+    EXPECT_NEAR(Length(gift->Position()), 2, 0.001);
+    const auto enemy = PlaceDummy<EnemySnake>(gift->Position() * 1.5f);
+    hero->SetPosition(gift->Position());
+    driver.Wait(1.95f);
+    EXPECT_EQ(opened, 0);
+    driver.Wait(0.3f);
+    EXPECT_EQ(opened, 1);
+    EXPECT_NEAR(Length(enemy->Position()), 6, 0.05);
+}
+
+TEST_F(BattleLoop, ABossDropsADesignAndAGearPieceThatFlyToTheHero) {
+    core->SpawnFrag(*PlaceDummy<EnemySnake>({12, 0}));
+    driver.Wait(1.5f);
+    ASSERT_EQ(core->resourceGame.fragments.Count(), 2);
+    EXPECT_GE(core->resourceGame.fragments[0], TypeFragment::WeaponDesign);
+    EXPECT_LT(core->resourceGame.fragments[1], TypeFragment::WeaponDesign);
+}
+
+TEST_F(BattleLoop, EachLevelGainedGivesOnePickAndOneHeal) {
+    CtrlLevelUp& levels = *core->levelUpMng;
+    levels.UpGradeExp = {10, 30, 60};
+    hero->BonusSkillPoint.restoreHpWhenLevelUp = 10;
+    hero->hpCurr = 1;
+    core->AddExp(45);
+    EXPECT_EQ(CountPicks(), 2);
+    EXPECT_EQ(levels.level, 3);
+    EXPECT_NEAR(hero->hpCurr, 1 + hero->GetHp() * 0.2f, 0.01);
+
+    levels.countIncrePerk = 2;
+    levels.LevelUp();
+    EXPECT_EQ(CountPicks(), 2) << "a free level at the table's end, under the two-pick modifier";
+    EXPECT_EQ(levels.level, 4);
+    EXPECT_NEAR(hero->hpCurr, 1 + hero->GetHp() * 0.3f, 0.01);
+}
+
+TEST_F(BattleLoop, TextsBeyondThePoolRestartTheOldestAndAreListedOnce) {
+    driver.Wait(2);
+    ASSERT_TRUE(core->allEff.empty());
+    for (int i = 0; i < 120; ++i) {
+        core->ShowText("old", colors::kWhite);
+    }
+    driver.Wait(0.3f);
+    EXPECT_EQ(core->AddGold(2.5f), 2.5f);
+    driver.Frame();
+    EXPECT_EQ(core->allEff.Count(), 120);
+
+    driver.Wait(0.2f);
+    ASSERT_EQ(core->allEff.Count(), 1);
+    EXPECT_EQ(core->allEff[0]->node->GetInChildren<Label>()->text, "+2.5 Gold");
+    EXPECT_EQ(core->resourceGame.gold, 2);
+}
+
+TEST_F(BattleLoop, AnEffectForgetsTheCharacterOfItsLastUse) {
+    const auto enemy = PlaceDummy<EnemySnake>({5, 0});
+    const auto first = GameEff::ShowEff(*enemy);
+    const auto shadow = core->Shadown(*enemy->node, {0, 0}, {1, 1});
+    driver.Wait(2.2f);
+    const auto second = GameEff::ShowEff<EffExplosion>(Vec2{-3, 0});
+    ASSERT_EQ(first, second);
+    driver.Wait(1.5f);
+    EXPECT_EQ(second->Position(), Vec2(-3, 0));
+    EXPECT_TRUE(second->IsActive());
+
+    enemy->Kill();
+    driver.Wait(0.1f);
+    EXPECT_FALSE(shadow->IsActive());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,211 @@
+#include <filesystem>
+#include <fstream>
+
+#include "battle/core/items.h"
+#include "battle/core/map_spawn.h"
+#include "enemies/actors/plain_enemies.h"
+#include "engine/io/content.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphic.h"
+#include "support/arena_test.h"
+
+namespace game {
+namespace {
+
+class Waves : public ArenaTest {
+protected:
+    static constexpr auto kNoSpawns = R"("timeUpdateSpawn": -1, "actionZoomMap": 100)";
+
+    // Plays a level of birds and snakes with these waves. The hero neither fights, collects nor dies.
+    void Play(TypeModeGamePlay map, const List<std::string>& waves) {
+        const std::string folder = content_.Path() + "/DataLevel/Chapter_1/Chapter_1";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder + "/Chapter_1_9.json") << fmt::format(
+            R"({{"Type_Map": {}, "powerUp": 1.5, "PvE_Battle_All_Enemy": "0-1", "dataChapter": [{{{}}}]}})",
+            ToInt(map), Join(waves, "}, {"));
+        Content::AddRoot(content_.Path());
+        if (!driver.IsStarted()) StartAtHome();
+        Do("battle Traditional 1 9 CharacterFighter\nimmortal on");
+        core = CoreGame::Instance();
+        hero = core->PlayerCharacter;
+        director = core->levelSpawnMng;
+        hero->pauseWeapon = true;
+        hero->raidusCollect = 0;
+    }
+
+    static std::string Wave(int timing, const std::string& fields = "") {
+        return fmt::format(R"("timing": {}, {}{})", timing, kNoSpawns, fields.empty() ? "" : ", " + fields);
+    }
+    static std::string Snakes(int count) {
+        return fmt::format(R"("callListEnemy": "1", "quantityEnemyFromList": "{}", "statsEnemy": "100,10")",
+                           count);
+    }
+    void RunToWave(int started) {
+        ASSERT_TRUE(driver.WaitUntil(20, [&] { return director->indexWave == started; }));
+        driver.Frame();
+    }
+    template <class Item>
+    List<Ref<Item>> Items() const {
+        List<Ref<Item>> found;
+        for (const auto& item : core->allItem) {
+            if (item.As<Item>()) found.push_back(item.As<Item>());
+        }
+        return found;
+    }
+
+    Ref<LevelSpawnMng> director;
+
+private:
+    TempFolder content_;
+};
+
+TEST_F(Waves, ABossWaveClearsTheFieldAndHoldsTheClockAndTheLastWaveEndsTheBattle) {
+    Play(TypeModeGamePlay::Square,
+         {Wave(0, Snakes(3)), Wave(2, Snakes(1) + R"(, "turnBoss": 1)"), Wave(4, Snakes(2))});
+    ASSERT_EQ(director->GetTotalEnemy(), 3);
+    EXPECT_EQ(core->allEnemys[0]->hpCurr, 150);
+    EXPECT_EQ(core->allEnemys[0]->atkCurr, 15);
+
+    RunToWave(2);
+    driver.Wait(5);
+    EXPECT_NEAR(director->timeUpdate, 2, 0.02);
+    EXPECT_EQ(core->countEmenyDead, 3);
+
+    core->DoDeadAll();
+    RunToWave(3);
+    driver.Wait(1);
+    EXPECT_NEAR(director->timeUpdate, 4, 0.02);
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
+
+    core->DoDeadAll();
+    driver.Wait(0.4f);
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Play) << "the dying still count";
+    driver.Wait(0.3f);
+    EXPECT_EQ(core->statusGame, TypeStatusGame::WaitToCompleteGame);
+}
+
+TEST_F(Waves, RandomSpawnsStopOnceTheFieldIsOverItsCap) {
+    Play(TypeModeGamePlay::Square,
+         {R"("actionZoomMap": 150, "timeUpdateSpawn": 0.2, "countUpdateEnemy": 5, "totalEnemy": 30,
+             "autoSpawIDEnemy": "0-1", "chanceIDEnemySpawn": "0-100", "autoSpawIDEnemyStats": "1,1-40,4",
+             "chanceDropCrystals": "0-0-100")",
+          Wave(100)});
+    driver.Wait(4);
+
+    EXPECT_EQ(director->GetTotalEnemy(), 35);
+    for (const auto& enemy : core->allEnemys) {
+        EXPECT_EQ(enemy->ClassName(), "EnemySnake");
+        EXPECT_EQ(enemy->hpCurr, 60);
+        EXPECT_EQ(enemy->typeItem, TypeItem::CrystalsNormal);
+    }
+    EXPECT_EQ(Camera::Main()->halfHeight, 8.5f);
+}
+
+TEST_F(Waves, AFormationCrossesTheFieldInStepAndLeaves) {
+    Play(TypeModeGamePlay::Infinite,
+         {Wave(0),
+          Wave(2, R"("specialIDEnemy": "1", "specialIDEnemyQuantity": "5", "specialIDEnemyStats": "100,10",
+                     "specialShowIDCorner": "2", "moveSpeed": 250)"),
+          Wave(100)});
+    RunToWave(2);
+    ASSERT_EQ(core->allEnemys.Count(), 5);
+    for (const auto& enemy : core->allEnemys) {
+        EXPECT_NEAR(Distance(enemy->Position(), {8, 0}), 0.5, 0.25);
+        EXPECT_NEAR(enemy->direct.y, -0.0624, 0.001);
+        EXPECT_EQ(enemy->speedSpecialMove, 2);
+        EXPECT_EQ(enemy->GetHpMax(), 150);
+    }
+
+    hero->SetPosition({0, -5});
+    driver.Wait(9.5f);
+    EXPECT_NEAR(core->allEnemys[0]->Position().x, -11, 1.2);
+    driver.Wait(1);
+    EXPECT_EQ(core->countEmenyDead, 5);
+}
+
+TEST_F(Waves, AMapOpensWithCrystalsAndABoxAndACrateFallsOnTime) {
+    Play(TypeModeGamePlay::Infinite, {Wave(0, R"("timeDropRB": 3, "radiusDropRB": 50)"), Wave(100)});
+    driver.Wait(2);
+    EXPECT_GE(Items<ItemExpSmall>().Count(), 13);
+    EXPECT_LE(Items<ItemExpSmall>().Count(), 17);
+    ASSERT_EQ(Items<ItemBox>().Count(), 1);
+    EXPECT_TRUE(Items<ItemBox>()[0]->firstBox);
+    EXPECT_NEAR(Items<ItemBox>()[0]->Position().y, 3, 0.05) << "its hop must not drag it to the origin";
+    EXPECT_TRUE(Items<ItemRandom>().empty());
+
+    driver.Wait(1);
+    ASSERT_EQ(Items<ItemRandom>().Count(), 1);
+    EXPECT_NEAR(Length(Items<ItemRandom>()[0]->Position()), 2, 0.001);
+}
+
+TEST_F(Waves, EachMapKindHasItsOwnSpawnsWallsAndGround) {
+    struct Case {
+        TypeModeGamePlay map;
+        Vec2 heroEndsAt;
+        bool (*isSpawnSpot)(Vec2 spot, Vec2 hero);
+    };
+    const Case cases[] = {
+        {TypeModeGamePlay::Infinite,
+         {100, -200},
+         [](Vec2 spot, Vec2 hero) { return Distance(spot, hero) > 9.99f && Distance(spot, hero) < 18.34f; }},
+        {TypeModeGamePlay::Vertical,
+         {3.64f, -200},
+         [](Vec2 spot, Vec2 hero) {
+             return std::abs(spot.x) <= 3.64f && std::abs(std::abs(spot.y - hero.y) - 8.8f) < 0.81f;
+         }},
+        {TypeModeGamePlay::Square,
+         {7, -7},
+         [](Vec2 spot, Vec2 hero) {
+             return std::abs(Length(spot) - 7) < 0.001f && Distance(spot, hero) > 3;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.map));
+        Play(c.map, {Wave(0), Wave(100)});
+        Camera::Main()->halfHeight = 8.5f;
+        hero->SetPosition({100, -200});
+        driver.Wait(0.1f);
+        EXPECT_EQ(hero->Position(), c.heroEndsAt);
+        EXPECT_EQ(CoreGame::ClampPos({100, -200}), c.heroEndsAt);
+        EXPECT_TRUE(CoreGame::IsInsideScreen(hero->Position()));
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_TRUE(c.isSpawnSpot(director->GetRandomPos(), hero->Position()));
+        }
+        const Rect view = Camera::Main()->View();
+        for (const Vec2& corner : {view.min, view.max}) {
+            EXPECT_TRUE(std::ranges::any_of(core->mapSpawn->transMaps, [&](const Ref<Node>& tile) {
+                return tile->Get<Graphic>()->Bounds().Contains(corner);
+            }));
+        }
+    }
+}
+
+TEST_F(Waves, StragglersVanishWithoutADropButABirdIsFetchedBack) {
+    Play(TypeModeGamePlay::Infinite, {Wave(0), Wave(100)});
+    const auto young = PlaceDummy<EnemySnake>({11, 0});
+    const auto old = PlaceDummy<EnemySnake>({-11, 0});
+    const auto nearBird = PlaceDummy<EnemyMiniBossBird>({0, 11});
+    const auto farBird = PlaceDummy<EnemyMiniBossBird>({0, 40});
+    old->timeLife = nearBird->timeLife = farBird->timeLife = 9;
+    old->typeItem = TypeItem::ItemHealth;
+    driver.Frame();
+    director->KillOutSide();
+    driver.Wait(0.1f);
+
+    EXPECT_TRUE(young->IsActive());
+    EXPECT_FALSE(old->IsActive());
+    EXPECT_TRUE(Items<ItemHealth>().empty());
+    EXPECT_EQ(nearBird->Position(), Vec2(0, 11));
+    EXPECT_LT(Length(farBird->Position()), 18.4f);
+}
+
+TEST_F(Waves, AMissingLevelIsReportedAndTheBattleDoesNotRun) {
+    StartAtHome();
+    driver.errors.Allow("QVERRSTART");
+    EXPECT_THROW(Do("battle Traditional 9 9 CharacterFighter"), drive::Failure);
+    EXPECT_EQ(driver.errors.Count("Map: 9-9-Traditional."), 1);
+    EXPECT_GE(driver.errors.Count("Chapter_9_9"), 1);
+}
+
+}  // namespace
+}  // namespace game
