@@ -8,6 +8,6 @@ namespace game {
 NAMED_ENUM(ClaimStatus, Locked = -1, Claimable, Claimed);
 
 // The same for the seven-day goals, the 28-day calendar and the growth fund, which are saved from 0.
-enum class RewardStatus { Locked, Claimable, Claimed };
+NAMED_ENUM(RewardStatus, Locked, Claimable, Claimed);
 
 }  // namespace game

@@ -2,6 +2,14 @@
 
 #include "engine/core/data.h"
 #include "engine/io/storage.h"
+#include "profile/challenges/challenges.h"
+#include "profile/challenges/daily_challenge.h"
+#include "profile/events/achievement.h"
+#include "profile/events/growth.h"
+#include "profile/events/login_calendars.h"
+#include "profile/events/patrol.h"
+#include "profile/events/quests.h"
+#include "profile/events/week_event.h"
 #include "profile/gear/equipment.h"
 #include "profile/progress/bags.h"
 #include "profile/progress/chest_chapter.h"
@@ -77,7 +85,8 @@ void LoadSkillTree(User& user, const Data& text) {
 
 // In the order of the file.
 constexpr Section kSections[] = {
-    // JOIN(WeekLogin, MonthLogin): "weeklogin", "monthlogin"
+    SectionOf<&User::mWeekLogin>("weeklogin"),
+    SectionOf<&User::mMonthLogin>("monthlogin"),
     SectionOf<&User::mGamePrg>("gameprg"),
     SectionOf<&User::mChestChap>("chest"),
     {"equipment", Section::Form::Object, [](const User& user) { return user.mEquipment->cv2String(); },
@@ -86,10 +95,15 @@ constexpr Section kSections[] = {
     SectionOf<&User::mHeroes>("heroes"),
     SectionOf<&User::mShop>("shop"),
     SectionOf<&User::mStamina>("stamina"),
-    // JOIN(Challenges, DailyChallenge, DailyQuest, WeekQuest, WeekEvent, Achievement, Growth): "challenge",
-    // "dlchallenge", "dlquest", "wquest", "weekevt", "achiement", "growth"
+    SectionOf<&User::mChallenge>("challenge"),
+    SectionOf<&User::mDailyChalenge>("dlchallenge"),
+    SectionOf<&User::mDailyQuest>("dlquest"),
+    SectionOf<&User::mWeekQuest>("wquest"),
+    SectionOf<&User::mWeekEvent>("weekevt"),
+    SectionOf<&User::mAchiement>("achiement"),
+    SectionOf<&User::mGrowth>("growth"),
     SectionOf<&User::mPiggy>("piggy"),
-    // JOIN(Patrol): "patrol", optional
+    SectionOf<&User::mPatrol>("patrol", true),
     {"skilltree", Section::Form::Text, SaveSkillTree, LoadSkillTree},
 };
 

@@ -90,6 +90,22 @@ int Corrected(std::string_view what, int value, int low, int high) {
     return usable;
 }
 
+void CorrectAll(std::string_view what, std::span<int> values, int low, int high) {
+    for (int& value : values)
+        value = Corrected(what, value, low, high);
+}
+
+void CorrectDigits(std::string_view what, std::span<std::string> texts, int length, char highest) {
+    for (std::string& text : texts) {
+        std::string usable = text;
+        usable.resize(length, '0');
+        std::ranges::replace_if(
+            usable, [highest](char digit) { return digit < '0' || digit > highest; }, '0');
+        if (usable != text) Log::Warning("[Save] Corrected {} from \"{}\" to \"{}\"", what, text, usable);
+        text = usable;
+    }
+}
+
 void Skipped(std::string_view what, std::string_view entry) {
     Log::Warning("[Save] Left out the unusable {} \"{}\"", what, entry);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ranges>
+#include <span>
 
 #include "profile/amount.h"
 
@@ -133,5 +134,8 @@ int ReadCount(const Data& member, int highest = kNoLimit);
 
 // `value` held to low..high, with a warning that names `what` when it lay outside.
 int Corrected(std::string_view what, int value, int low, int high = kNoLimit);
+void CorrectAll(std::string_view what, std::span<int> values, int low, int high = kNoLimit);
+// Makes each text `length` digits from '0' to `highest`; what is missing or unfit becomes '0'.
+void CorrectDigits(std::string_view what, std::span<std::string> texts, int length, char highest);
 
 }  // namespace game::SaveText

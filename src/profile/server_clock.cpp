@@ -7,6 +7,10 @@
 #include "framework/core/text_utils.h"
 #include "framework/native/my_app.h"
 #include "framework/ui/dialog_toast.h"
+#include "profile/events/login_calendars.h"
+#include "profile/events/patrol.h"
+#include "profile/events/quests.h"
+#include "profile/events/week_event.h"
 #include "profile/time_answers.h"
 #include "profile/user.h"
 
@@ -54,10 +58,13 @@ void User::SetRealTime(int64_t serverSeconds) {
     mTimeSv = serverSeconds;
     mTimeCl = GameHelper::systemCurrentSecond();
     if (mTimeIns == kUnknownTime) mTimeIns = GameHelper::GetTimeStartDay(serverSeconds);
-    // JOIN(WeekEvent): UpdateDayRetend, InitData
-    // JOIN(WeekLogin, MonthLogin): InitData
-    // JOIN(DailyQuest, WeekQuest): InitData
-    // JOIN(Patrol): CreateData
+    mWeekEvent->UpdateDayRetend();
+    mWeekEvent->InitData();
+    mWeekLogin->InitData();
+    mMonthLogin->InitData();
+    mDailyQuest->InitData();
+    mWeekQuest->InitData();
+    mPatrol->CreateData();
     EventDispatcher::Instance()->Dispatch(EventKey::OnGetTimeServer);
 }
 

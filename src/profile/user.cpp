@@ -1,4 +1,13 @@
 #include "profile/user.h"
+#include "profile/challenges/challenges.h"
+#include "profile/challenges/daily_challenge.h"
+#include "profile/events/achievement.h"
+#include "profile/events/growth.h"
+#include "profile/events/login_calendars.h"
+#include "profile/events/patrol.h"
+#include "profile/events/quests.h"
+#include "profile/events/week_event.h"
+#include "profile/shop/box_in_game.h"
 
 #include "engine/scene/fields.h"
 #include "framework/core/text_utils.h"
@@ -41,7 +50,8 @@ List<UnlockedSkill> CreateDefaultSkillTree() {
 User::User()
     : UnlockedSkills(CreateDefaultSkillTree()),
       mDataCfg(std::make_unique<DataConfig>()),
-      // JOIN(WeekLogin, MonthLogin): create them
+      mWeekLogin(std::make_unique<WeekLogin>()),
+      mMonthLogin(std::make_unique<MonthLogin>()),
       mGamePrg(std::make_unique<GameProgress>()),
       mChestChap(std::make_unique<ChestChapter>()),
       mEquipment(std::make_unique<Equipment>()),
@@ -49,10 +59,16 @@ User::User()
       mHeroes(std::make_unique<Heroes>()),
       mShop(std::make_unique<Shops>()),
       mStamina(std::make_unique<Stamina>()),
-      // JOIN(Challenges, DailyChallenge, DailyQuest, WeekQuest, WeekEvent, Achievement, Growth): create them
+      mChallenge(std::make_unique<Challenges>()),
+      mDailyChalenge(std::make_unique<DailyChallenge>()),
+      mDailyQuest(std::make_unique<DailyQuest>()),
+      mWeekQuest(std::make_unique<WeekQuest>()),
+      mWeekEvent(std::make_unique<WeekEvent>()),
+      mAchiement(std::make_unique<Achievement>()),
+      mGrowth(std::make_unique<Growth>()),
       mPiggy(std::make_unique<Piggy>()),
-      // JOIN(Patrol): create it
-      // JOIN(BoxInGame): create it
+      mPatrol(std::make_unique<Patrol>()),
+      mBoxInGame(std::make_unique<BoxInGame>()),
       saveFile_(std::make_unique<SaveFile>()) {}
 
 User::~User() = default;
@@ -64,7 +80,6 @@ void User::Awake() {
     mGamePrg->CreateData();
     mHeroes->CreateData();
     mChestChap->CreateData();
-    // JOIN(Challenges): CreateData
     if (!isReturning) {
         mDisplayName = fmt::format("{:06}", Random::Int(0, 1'000'000));
         SaveData();
@@ -112,7 +127,8 @@ void User::AddExp(int value) {
     if (gained == 0) return;
     if (oldLevel == 1) mFeatureLv = 1;
     mPoint += kPointsPerLevel * gained;
-    // JOIN(Achievement, WeekEvent): AddValue LevelUrs, gained
+    mAchiement->AddValue(Achievement::TypeAchiement::LevelUrs, gained);
+    mWeekEvent->AddValue(WeekEvent::TypeWeekEvent::LevelUrs, gained);
 }
 
 float User::percentLevel() const {
@@ -139,13 +155,14 @@ bool User::MinusRuby(int value) {
         return false;
     }
     mRuby -= value;
-    // JOIN(Achievement): AddValue Ruby, value
+    mAchiement->AddValue(Achievement::TypeAchiement::Ruby, value);
     SaveData();
     return true;
 }
 
 void User::ResetSkillTree() {
-    // JOIN(Achievement, WeekEvent): set the PointTT counters to 0
+    mAchiement->mNumbers[ToInt(Achievement::TypeAchiement::PointTT)] = 0;
+    mWeekEvent->mNumbers[ToInt(WeekEvent::TypeWeekEvent::PointTT)] = 0;
     for (UnlockedSkill& skill : UnlockedSkills)
         skill.level = UnlockedSkill::kLocked;
     mPoint = kPointsPerLevel * (mLevel - 1);

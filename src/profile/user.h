@@ -6,16 +6,27 @@
 
 namespace game {
 
+class Achievement;
 class Bags;
+class BoxInGame;
+class Challenges;
 class ChestChapter;
+class DailyChallenge;
+class DailyQuest;
 class DataConfig;
 class Equipment;
 class GameProgress;
+class Growth;
 class Heroes;
+class MonthLogin;
+class Patrol;
 class Piggy;
 class SaveFile;
 class Shops;
 class Stamina;
+class WeekEvent;
+class WeekLogin;
+class WeekQuest;
 
 // The sections of the shop screen.
 NAMED_ENUM(TypePackShop, PStart, PChapter, PDailyShop, PHero, PSuper, PChestSilver, PChestGold, PGift, PRuby,
@@ -103,7 +114,8 @@ public:
     int64_t mTimeCl = kUnknownTime;
 
     const std::unique_ptr<DataConfig> mDataCfg;
-    // JOIN(WeekLogin, MonthLogin): mWeekLogin, mMonthLogin
+    const std::unique_ptr<WeekLogin> mWeekLogin;
+    const std::unique_ptr<MonthLogin> mMonthLogin;
     const std::unique_ptr<GameProgress> mGamePrg;
     const std::unique_ptr<ChestChapter> mChestChap;
     const std::unique_ptr<Equipment> mEquipment;
@@ -111,10 +123,16 @@ public:
     const std::unique_ptr<Heroes> mHeroes;
     const std::unique_ptr<Shops> mShop;
     const std::unique_ptr<Stamina> mStamina;
-    // JOIN(Challenges, DailyChallenge, DailyQuest, WeekQuest, WeekEvent, Achievement, Growth): their fields
+    const std::unique_ptr<Challenges> mChallenge;
+    const std::unique_ptr<DailyChallenge> mDailyChalenge;
+    const std::unique_ptr<DailyQuest> mDailyQuest;
+    const std::unique_ptr<WeekQuest> mWeekQuest;
+    const std::unique_ptr<WeekEvent> mWeekEvent;
+    const std::unique_ptr<Achievement> mAchiement;
+    const std::unique_ptr<Growth> mGrowth;
     const std::unique_ptr<Piggy> mPiggy;
-    // JOIN(Patrol): mPatrol
-    // JOIN(BoxInGame): mBoxInGame
+    const std::unique_ptr<Patrol> mPatrol;
+    const std::unique_ptr<BoxInGame> mBoxInGame;
 
 private:
     bool LoadData();

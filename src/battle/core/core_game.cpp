@@ -17,6 +17,7 @@
 #include "hero/skills/base_skill.h"
 #include "hero/skills/passive_skills.h"
 #include "profile/progress/game_progress.h"
+#include "profile/shop/box_in_game.h"
 #include "profile/user.h"
 
 namespace game {
@@ -61,7 +62,7 @@ void CoreGame::SetUp(int chapter, int level, TypeCharacter typeCharacter, TypeCh
     ClearHooks();
     ConfigGame::SetLayerRules();
     if (const auto user = User::Instance()) {
-        // JOIN(BoxInGame): user->mBoxInGame->InitData()
+        user->mBoxInGame->InitData();
         indexMap = user->mGamePrg->GetIdxPass() - 1;
     }
 
@@ -114,17 +115,15 @@ void CoreGame::AddLifecycleHandlers() {
 void CoreGame::OfferTimedBox() {
     const auto user = User::Instance();
     if (!user) return;
-    constexpr int kPerkBox = 0;
-    constexpr int kEquipmentBox = 1;
-    const int kind = -1;  // JOIN(BoxInGame): user->mBoxInGame->GetTypeBox(whole seconds of timeUpdate)
-    if (kind != kPerkBox && kind != kEquipmentBox) return;
+    const auto kind = user->mBoxInGame->GetTypeBox(static_cast<int>(levelSpawnMng->timeUpdate));
+    if (kind == BoxInGame::TypeBox::None) return;
 
     const Ref<ItemBoxIAP> box = Spawn<ItemBoxIAP>();
     box->Initlize();
     box->action = [this] {
         AddQueue([this] {
             PauseGame();
-            // JOIN(BoxInGame): GenNextTimeShow()
+            User::Instance()->mBoxInGame->GenNextTimeShow();
             // JOIN(PopupRandomBoxPerk, PopupBoxRandomEquipment): show the one for `kind`, DissmissCurrent
         });
     };

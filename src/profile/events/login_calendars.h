@@ -9,7 +9,7 @@ namespace game {
 class WeekLogin {
 public:
     static constexpr int kDays = 7;
-    enum class DayStatus { NotYet, Missed, Claimable, Claimed };
+    NESTED_ENUM(DayStatus, NotYet, Missed, Claimable, Claimed);
 
     static const Prizes& DayPrizes(int index);
 

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "profile/events/achievement.h"
+#include "profile/events/quests.h"
 #include "profile/gear/equipment.h"
 #include "profile/progress/bags.h"
 #include "profile/progress/data_config.h"
@@ -127,8 +129,9 @@ void EquipItem::LevelUp(int mostLevels) {
     }
     if (levels == 0) return;
     user.SaveData();
-    // JOIN(DailyQuest, WeekQuest): daily AddValue Gold, gold; daily SetFinishQuest UpGear; weekly AddValue
-    // UpGear, levels
+    user.mDailyQuest->AddValue(DailyQuest::TypeDailyQuest::Gold, gold);
+    user.mDailyQuest->SetFinishQuest(DailyQuest::TypeDailyQuest::UpGear);
+    user.mWeekQuest->AddValue(WeekQuest::TypeWeekQuest::UpGear, levels);
     LogSpend(RewardId::Gold, gold, {"Level Up Gear", "gold_spend_lv_up_gear", "popup_level_up"});
 }
 
@@ -180,8 +183,9 @@ void EquipItem::CallMerge(GearList& fodder) {
         if (user.mEquipment->mLsItem.Remove(item)) item->RepayLevelUp();
     }
     user.SaveData();
-    // JOIN(DailyQuest, WeekQuest, Achievement): SetFinishQuest MergeGear; AddValue MergeGear, 1 on the other
-    // two
+    user.mDailyQuest->SetFinishQuest(DailyQuest::TypeDailyQuest::MergeGear);
+    user.mWeekQuest->AddValue(WeekQuest::TypeWeekQuest::MergeGear, 1);
+    user.mAchiement->AddValue(Achievement::TypeAchiement::MergeGear, 1);
 }
 
 EquipItem::BreakInfo EquipItem::GetInfoBreak() const {
@@ -203,7 +207,7 @@ void EquipItem::CallBreakDown() {
         LogGain(RewardId::Gold, info.gold, {"Refund", "gold_refund_from_breakdown", "refunds_gold"});
     if (info.materials > 0) {
         user.mEquipment->AddMaterial(kCommonMaterialId + mSlot, mCurrStar, info.materials);
-        // JOIN(Achievement): SubValue MergeGear, info.materials
+        user.mAchiement->SubValue(Achievement::TypeAchiement::MergeGear, info.materials);
     }
     user.SaveData();
 }

@@ -1,6 +1,8 @@
 #include "profile/progress/stamina.h"
 
 #include "engine/core/data.h"
+#include "profile/events/achievement.h"
+#include "profile/events/quests.h"
 #include "profile/save_text.h"
 #include "profile/user.h"
 
@@ -15,7 +17,9 @@ bool Stamina::UsingStamina(int value) {
     }
     mCurrStamina -= value;
     user.SaveData();
-    // JOIN(DailyQuest, WeekQuest, Achievement): AddValue Stamina, value
+    user.mDailyQuest->AddValue(DailyQuest::TypeDailyQuest::Stamina, value);
+    user.mWeekQuest->AddValue(WeekQuest::TypeWeekQuest::Stamina, value);
+    user.mAchiement->AddValue(Achievement::TypeAchiement::Stamina, value);
     return true;
 }
 

@@ -1,0 +1,181 @@
+#include "profile/events/login_calendars.h"
+
+#include "profile/events/achievement.h"
+#include "profile/events/week_event.h"
+#include "profile/save_text.h"
+#include "profile/user.h"
+
+namespace game {
+namespace {
+
+using namespace prize;
+using Gear = TypeGearAccessory;
+
+constexpr std::array<Prizes, WeekLogin::kDays> kDayTable{{
+    {Rubies(50), StaminaPoints(10)},
+    {Gold(5000), GearItem(Gear::Shuriken, TypeRarity::Rare)},
+    {HeroPieces(20), Rubies(100), Gold(10000)},
+    {StaminaPoints(20), SilverKeys(3), Gold(20000)},
+    {HeroPieces(30), DesignPieces(10), Rubies(200)},
+    {DesignPieces(30), GoldKeys(1), Gold(30000)},
+    {HeroPieces(50), Rubies(300), StaminaPoints(30), GoldKeys(2)},
+}};
+
+// clang-format off
+constexpr std::array<Prize, MonthLogin::kSlots> kSlotTable{
+    Gold(5000),  Rubies(50),  DesignPieces(5),  SilverKeys(1), StaminaPoints(10), HeroPieces(10),
+    GearItem(Gear::BerserkerNecklet, TypeRarity::Epic),
+    Gold(10000), Rubies(100), DesignPieces(10), SilverKeys(2), StaminaPoints(15), HeroPieces(20),
+    GearItem(Gear::BerserkerGloves, TypeRarity::Epic),
+    Gold(20000), Rubies(150), DesignPieces(15), SilverKeys(3), StaminaPoints(20), HeroPieces(30),
+    GearItem(Gear::BerserkerBoosts, TypeRarity::Epic),
+    Gold(30000), Rubies(250), DesignPieces(20), SilverKeys(4), StaminaPoints(30), HeroPieces(40),
+    GearItem(Gear::BerserkerHat, TypeRarity::Epic),
+};
+// clang-format on
+
+// So that the first week alone unlocks no hero.
+constexpr int kPiecesPerHero = 20;
+// The reward popup has ten slots, and a day's rubies need one.
+constexpr int kSlotsForPieces = 9;
+
+List<RewardId> DrawDesignKinds(int most) {
+    List<RewardId> left = DesignRewards();
+    List<RewardId> drawn;
+    while (drawn.Count() < most && !left.empty()) {
+        drawn.push_back(Random::Pick(left));
+        left.Remove(drawn.back());
+    }
+    return drawn;
+}
+
+List<PrizeSource> SourcesOfDay(int day) {
+    const std::string position = fmt::format("login_day{}", day);
+    const std::string stamina = fmt::format("stamina_7days_d{}", day);
+    return {{RewardId::Gold, {"7 Day Login", "gold_" + position, position}},
+            {RewardId::Ruby, {"7 Day Login", "ruby_" + position, position}},
+            {RewardId::Stamina, {"7 Days Login", stamina, stamina}}};
+}
+
+List<PrizeSource> SourcesOfSlot(int slot) {
+    const std::string position = fmt::format("monthly_day{}", slot);
+    const std::string stamina = fmt::format("stamina_monthly_d{}", slot);
+    return {{RewardId::Gold, {"Monthly Login", "gold_" + position, position}},
+            {RewardId::Ruby, {"Monthly Login", "ruby_" + position, position}},
+            {RewardId::Stamina, {"Monthly Login", stamina, stamina}}};
+}
+
+}  // namespace
+
+const Prizes& WeekLogin::DayPrizes(int index) {
+    return kDayTable.at(index);
+}
+
+bool WeekLogin::InitData() {
+    User& user = *User::Instance();
+    if (!user.IsTimeKnown() || !mActive) return false;
+
+    const int today = user.InstallDay();
+    bool changed = today >= kDays;
+    if (changed) mActive = 0;
+    for (int day = 0; day <= std::min(today, kDays - 1); ++day) {
+        if (mStatus[day] != DayStatus::NotYet) continue;
+        mStatus[day] = day == today ? DayStatus::Claimable : DayStatus::Missed;
+        changed = true;
+    }
+    if (changed) user.SaveData();
+    return changed;
+}
+
+void WeekLogin::GetReward(int index) {
+    if (mStatus.at(index) != DayStatus::Claimable) return;
+    mStatus[index] = DayStatus::Claimed;
+
+    RewardBundle bundle;
+    for (const Prize& prize : kDayTable[index]) {
+        const int slotsTaken = bundle.Rewards().Count();
+        if (prize.kind == Prize::Kind::HeroPieces) {
+            GenFragHero(prize.Count(), bundle);
+        } else if (prize.kind == Prize::Kind::DesignPieces && slotsTaken > 0) {
+            bundle.AddSpread(DrawDesignKinds(kSlotsForPieces - slotsTaken), prize.Count());
+        } else {
+            prize.AddTo(bundle);
+        }
+    }
+    ClaimAndReport(bundle, SourcesOfDay(index + 1));
+}
+
+void WeekLogin::GenFragHero(int count, RewardBundle& bundle) {
+    const List<RewardId> pieces = HeroPieceRewards();
+    const auto before = mNumRecei;
+    // A hero that is just full is let in for one more piece.
+    List<int> candidates;
+    for (int hero = 0; hero < pieces.Count(); ++hero) {
+        if (mNumRecei.at(hero) <= kPiecesPerHero) candidates.push_back(hero);
+    }
+    for (int dealt = 0; dealt < count; ++dealt) {
+        // Only the counts of a damaged save can leave no candidate.
+        const int hero = candidates.empty() ? Random::Int(0, pieces.Count()) : Random::Pick(candidates);
+        if (++mNumRecei[hero] >= kPiecesPerHero) candidates.Remove(hero);
+    }
+    for (int hero = 0; hero < pieces.Count(); ++hero)
+        bundle.Add(pieces[hero], mNumRecei[hero] - before[hero]);
+}
+
+bool WeekLogin::IsNoti() const {
+    return std::ranges::count(mStatus, DayStatus::Claimable) > 0;
+}
+
+std::string WeekLogin::Cv2String() const {
+    using SaveText::Write;
+    return Write("-", mActive, Write("=", mStatus), Write("=", mNumRecei));
+}
+
+void WeekLogin::ParseFromText(std::string_view text) {
+    std::string days, pieces;
+    SaveText::Read(text, "-", mActive, days, pieces);
+    SaveText::Read(days, "=", mStatus);
+    SaveText::Read(pieces, "=", mNumRecei);
+    SaveText::CorrectAll("login hero pieces", mNumRecei, 0, kPiecesPerHero + 1);
+}
+
+const Prize& MonthLogin::SlotPrize(int index) {
+    return kSlotTable.at(index);
+}
+
+bool MonthLogin::InitData() {
+    User& user = *User::Instance();
+    if (!user.IsTimeKnown()) return false;
+    const int today = user.InstallDay();
+    if (std::exchange(mDayRetention, today) == today) return false;
+
+    mNumOpen = SaturatingAdd(mNumOpen, 1);
+    const int slot = mNumOpen % kSlots;
+    if (slot == 0) mStatus.fill(RewardStatus::Locked);
+    mStatus[slot] = RewardStatus::Claimable;
+    user.mAchiement->AddValue(Achievement::TypeAchiement::Login, 1);
+    user.mWeekEvent->AddValue(WeekEvent::TypeWeekEvent::Login, 1);
+    user.SaveData();
+    return true;
+}
+
+void MonthLogin::GetReward(int index) {
+    if (mStatus.at(index) != RewardStatus::Claimable) return;
+    mStatus[index] = RewardStatus::Claimed;
+    ClaimAndReport(Prizes{kSlotTable[index]}.Bundle(), SourcesOfSlot(index + 1));
+}
+
+bool MonthLogin::IsNoti() const {
+    return std::ranges::count(mStatus, RewardStatus::Claimable) > 0;
+}
+
+std::string MonthLogin::Cv2String() const {
+    return SaveText::Write("=", mDayRetention, mNumOpen, mStatus);
+}
+
+void MonthLogin::ParseFromText(std::string_view text) {
+    SaveText::Read(text, "=", mDayRetention, mNumOpen, mStatus);
+    mNumOpen = SaveText::Corrected("monthly slots opened", mNumOpen, -1);
+}
+
+}  // namespace game
