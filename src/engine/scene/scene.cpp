@@ -87,9 +87,17 @@ Component* TypeQuery::First() {
 }
 
 std::vector<Component*> TypeQuery::All() {
+    // The keys lie side by side: sorting through thousands of pointers would miss the cache at every step.
+    std::vector<std::pair<uint64_t, Component*>> bySerial;
+    ForEachActive(*this, [&](Component* found) { bySerial.emplace_back(found->Serial(), found); });
+    std::sort(bySerial.begin(), bySerial.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+
     std::vector<Component*> all;
-    ForEachActive(*this, [&](Component* found) { all.push_back(found); });
-    std::ranges::sort(all, {}, &Component::Serial);
+    all.reserve(bySerial.size());
+    for (const auto& [serial, component] : bySerial) {
+        all.push_back(component);
+    }
     return all;
 }
 
