@@ -1,0 +1,176 @@
+#include "profile/save_file.h"
+
+#include <filesystem>
+
+#include "profile/progress/chest_chapter.h"
+#include "profile/progress/game_progress.h"
+#include "profile/progress/heroes.h"
+#include "profile/progress/stamina.h"
+#include "profile/shop/shops.h"
+#include "profile_test.h"
+
+namespace game {
+namespace {
+
+using Save = ProfileTest;
+
+TEST_F(Save, ANewPlayerIsWrittenAMomentAfterTheStart) {
+    Do("online off\nstart\nwait 0.3");
+    const std::string name = Me().mDisplayName;
+    EXPECT_EQ(name.size(), 6u);
+    EXPECT_EQ(name.find_first_not_of("0123456789"), std::string::npos);
+
+    const std::string save = ReadFile(SavePath());
+    EXPECT_TRUE(save.starts_with("{\n\"name\":\"" + name +
+                                 R"(","gold":0,"ruby":0,"exp":0,"level":1,"lvrw":1,)"
+                                 R"("point":0,"lang":1,"timeIns":-1,"goldsktr":0,"nfeast":1,"nfealv":0,)"));
+    for (const char* part :
+         {R"("heroes":"0=0-1=1-0=2-0=3-0=4-0=5-0=6-0")", R"("piggy":"1=-1=-1=0")", R"("bags":"")",
+          R"("chest":{"idx":-1,"list":"0,0,4,-1=0,0,8,-1=0,0,0,-1=0,1,3,-1=)", "#19=-1\"\n}"}) {
+        EXPECT_NE(save.find(part), std::string::npos) << part;
+    }
+
+    StartFrom(save);
+    EXPECT_EQ(SaveFile::Text(Me()), save);
+    EXPECT_EQ(driver.errors.Count("[Save]"), 0);
+}
+
+TEST_F(Save, AHandWrittenSaveLoadsAndIsWrittenBackByteForByte) {
+    StartFrom(Veteran());
+    EXPECT_EQ(Me().mGold, 123456);
+    EXPECT_EQ(Me().mGamePrg->GetIdxPass(), 6);
+    EXPECT_EQ(Me().mStamina->mEndVideo, 1700000200);
+    EXPECT_EQ(Me().mShop->mKeyGold, 2);
+    EXPECT_EQ(Me().mShop->mLsGear[2].GetStar(), 7);
+    EXPECT_EQ(Me().mEquipment->mLsItem[3]->mSlot, 3);
+    // The warrior, with A1, B3 and B1, a weapon, an S necklace and a hat.
+    EXPECT_EQ(Me().mHeroes->GetParams(), (Heroes::StatTexts{"386", "35", "1.3K"}));
+
+    std::filesystem::remove(SavePath());
+    driver.Quit();
+    EXPECT_EQ(ReadFile(SavePath()), Veteran());
+    EXPECT_EQ(driver.errors.Count("[Save]"), 0);
+}
+
+TEST_F(Save, RequestsShareOneDelayedWriteAndLeavingWritesAtOnce) {
+    StartFrom(Veteran());
+    Me().mGold = 1;
+    Me().SaveData();
+    Do("wait 0.1\nexpect saved 123456");
+    Me().mGold = 654321;
+    Me().SaveData();
+    Do("wait 0.1\nexpect saved 654321");
+    Me().mGold = 777777;
+    Do("wait 0.15\nexpect saved 654321");
+
+    Do("away 1\nexpect saved 777777");
+    Me().mGold = 888888;
+    Do("restart");
+    EXPECT_EQ(Me().mGold, 888888);
+}
+
+TEST_F(Save, AFailedWriteKeepsTheLastProfileAndTheNextOneTriesAgain) {
+    StartFrom(Veteran());
+    driver.errors.Allow("Could not write");
+    std::filesystem::create_directory(SavePath() + ".tmp");
+    Me().mGold = 654321;
+    Me().SaveData();
+    driver.Wait(0.2f);
+    EXPECT_EQ(driver.errors.Count("Could not write"), 1);
+    EXPECT_EQ(ReadFile(SavePath()), Veteran());
+
+    std::filesystem::remove(SavePath() + ".tmp");
+    Me().SaveData();
+    Do("wait 0.2\nexpect saved 654321");
+}
+
+TEST_F(Save, EveryDamagedFileIsKeptBeforeANewProfileStarts) {
+    const List<std::string> damaged{"",
+                                    "[]",
+                                    std::string("\xff\0\xfe", 3),
+                                    Veteran().substr(0, 2000),
+                                    Replace(Veteran(), "\"bags\"", "\"bugs\""),
+                                    Replace(Veteran(), "\"shop\":", "\"shop\":7,\"old\":")};
+    for (const std::string& save : damaged) {
+        StartFrom(save);
+        EXPECT_EQ(Me().mGold, 0);
+        EXPECT_TRUE(Me().mEquipment->mLsItem.empty());
+    }
+    driver.Quit();
+    for (int i = 0; i < damaged.Count(); ++i) {
+        const std::string kept = fmt::format("{}.damaged-{}", SavePath(), i + 1);
+        EXPECT_TRUE(std::filesystem::exists(kept));
+        EXPECT_EQ(ReadFile(kept), damaged[i]);
+    }
+    EXPECT_EQ(driver.errors.Count("is kept as"), damaged.Count());
+}
+
+TEST_F(Save, AnUnusableValueIsMendedWithAWarningAndCostsNothingElse) {
+    struct Case {
+        std::string good;
+        std::string bad;
+        std::string mended;
+    };
+    const Case cases[] = {
+        {R"("level":7)", R"("level":-3)", R"("level":1)"},
+        {R"("lang":1)", R"("lang":9)", R"("lang":1)"},
+        {R"("gold":123456)", R"("gold":-5)", R"("gold":0)"},
+        {"=7-15-0-0-0", "=7-99-0-0-0", ""},
+        {"=7-15-0-0-0", "=7-15", ""},
+        {"=7-15-0-0-0", "=7-15-44-999-0", "=7-15-15-299-0"},
+        {"=20-1003-7-0-0", "=20-6-7-0-1", "=20-6-7-0-0"},
+        {R"("idlast":31)", R"("idlast":2)", R"("idlast":29)"},
+        {"-3=5-", "-3=x-55=1-", "-"},
+        {R"("2=0-1=1-0=)", R"("12=0-1=0-0=9-1=1-0=)", R"("0=0-1=1-0=)"},
+        {R"("cchap":1,"cmap":1)", R"("cchap":8,"cmap":8)", R"("cchap":4,"cmap":4)"},
+        {"4,4,0,-1\"", "4,4,0,-1=5,0,4,0\"", "4,4,0,-1\""},
+        {"=1,2,7,-1=", "=1,2,7,5=", "=1,2,7,-1="},
+        {R"("endvd":1700000200)", R"("endvd":9e18)", R"("endvd":0)"},
+        {R"("1=1=0=5")", R"("1=44=0=5=6")", R"("1=5=0=5")"},
+        {"\"0=4#1=3#", "\"1=3#0=77#20=1#", "\"0=10#1=3#"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad);
+        const int warnings = driver.errors.Count("[Save]");
+        StartFrom(Replace(Veteran(), c.good, c.bad));
+        EXPECT_EQ(SaveFile::Text(Me()), Replace(Veteran(), c.good, c.mended));
+        EXPECT_GT(driver.errors.Count("[Save]"), warnings);
+    }
+}
+
+TEST_F(Save, ANameWithQuotesDoesNotRuinTheNextSave) {
+    StartFrom(Replace(Veteran(), "004213", R"(a\"b\\)"));
+    Do("restart");
+    EXPECT_EQ(Me().mDisplayName, "a\"b\\");
+    EXPECT_EQ(Me().mGold, 123456);
+}
+
+TEST_F(Save, AnEarlySaveGainsTheNewChaptersAndNeedsNoPatrol) {
+    std::string save = Replace(Veteran(), "\"patrol\"", "\"other\"");
+    save = Replace(save, R"("mchap":1,"mmap":2)", R"("mchap":4,"mmap":0)");
+    const auto cut = [&save](std::string_view from, std::string_view upTo) {
+        const size_t start = save.find(from);
+        save.erase(start, save.find(upTo, start) - start);
+    };
+    cut(R"(,{"chapter":3,"map":0)", "]");
+    cut("=3,0,7,-1", "\"");
+    StartFrom(save);
+
+    EXPECT_EQ(Me().mGamePrg->mMaxChapter, 3);
+    EXPECT_EQ(Me().mGamePrg->GetIdxPass(), 13);
+    EXPECT_EQ(Me().mGamePrg->mLsItem.Count(), 22);
+    EXPECT_NE(Veteran().find(Me().mChestChap->Cv2String()), std::string::npos);
+}
+
+TEST_F(Save, ExperienceFromTheOldCurveKeepsItsShareOfTheLevel) {
+    const std::pair<int, int> cases[] = {{400, 7850}, {500, 4000}, {10, 4000}, {4001, 4001}};
+    for (const auto& [saved, loaded] : cases) {
+        StartFrom(
+            Replace(Veteran(), R"("exp":40000,"level":7)", fmt::format(R"("exp":{},"level":3)", saved)));
+        EXPECT_EQ(Me().mExp, loaded);
+        EXPECT_EQ(Me().mLevel, 3);
+    }
+}
+
+}  // namespace
+}  // namespace game
