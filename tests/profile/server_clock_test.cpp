@@ -1,6 +1,8 @@
+#include "framework/core/config.h"
 #include "profile/shop/shops.h"
 #include "profile/time_answers.h"
 #include "profile_test.h"
+#include "support/engine_test.h"
 
 namespace game {
 namespace {
@@ -36,6 +38,46 @@ TEST(TimeAnswers, OneWithoutUsableFieldsGivesNoTime) {
         EXPECT_FALSE(ParseTime(answer)) << answer;
         EXPECT_FALSE(ParseTime1(answer)) << answer;
     }
+}
+
+// A network whose requests wait until the test answers them.
+struct HeldNetwork : Network {
+    bool IsReachable() const override { return true; }
+    void Poll() override {}
+    std::shared_ptr<const HttpResponse> Send(const HttpRequest& request) override {
+        asked.push_back(request.url);
+        return latest = std::make_shared<HttpResponse>();
+    }
+
+    List<std::string> asked;
+    std::shared_ptr<HttpResponse> latest;
+};
+
+class TimeServices : protected HeldNetwork, public EngineTest {
+protected:
+    TimeServices() : EngineTest(Host{.network = this}) {}
+
+    void Answer(int status, std::string body) {
+        *latest = {true, status, std::move(body)};
+        Frames(2);
+    }
+};
+
+TEST_F(TimeServices, AreAskedInTurnAndOneAtATime) {
+    engine->OpenScene("Start");
+    Frames(1);
+    User& user = *User::Instance();
+    EXPECT_FALSE(user.GetTimeServer());
+    Answer(500, R"({"unixtime":1700000000})");
+    Answer(200, "{}");
+    EXPECT_EQ(asked, (List<std::string>{Config::API_TIME, Config::API_TIME1}));
+    EXPECT_EQ(user.mTimeIns, -1);
+
+    EXPECT_FALSE(user.GetTimeServer());
+    Answer(200, "<html>");
+    Answer(200, London(2024, 7, 1, 13, 0));
+    EXPECT_EQ(asked.Count(), 4);
+    EXPECT_EQ(user.ServerNow(), 1719835200);
 }
 
 TEST_F(ServerClock, IsTrustedForUpToTenMinutesAway) {
