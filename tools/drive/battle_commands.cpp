@@ -5,6 +5,7 @@
 #include "battle/core/core_game.h"
 #include "battle/core/ctrl_level_up.h"
 #include "battle/waves/level_spawn_mng.h"
+#include "battle_screens/perks/gacha_controller.h"
 #include "enemies/actors/base_enemy.h"
 #include "framework/ui/popup_loading.h"
 #include "hero/character/player_character.h"
@@ -50,26 +51,20 @@ void Spawn(Driver&, const Arguments& arguments) {
     }
 }
 
-template <class E>
-bool IsOneOf(int id) {
-    return EnumValues<E>().Contains(static_cast<E>(id));
-}
-
-// JOIN(GachaController): take the perk's cards through TryUnlockingPerk, so that the perk model knows of it
-void Perk(Driver&, const Arguments& arguments) {
+// Another weapon takes the place of the hero's own.
+void RaisePerk(Driver&, const Arguments& arguments) {
     const int id = arguments.Int(0);
     PlayerCharacter& hero = *RequireBattle().PlayerCharacter;
-    if (IsOneOf<TypeWeapon>(id)) hero.TakeUpWeapon(static_cast<TypeWeapon>(id));
-    for (int level = 0; level < arguments.Int(1); ++level) {
-        if (IsOneOf<TypeWeapon>(id)) {
-            hero.mainWeapon->LevelUp(level);
-        } else if (IsOneOf<TypeSkill>(id)) {
-            hero.LevelUpActiveSkill(static_cast<TypeSkill>(id), level);
-        } else if (IsOneOf<TypePassiveSkill>(id)) {
-            hero.LevelUpPasstiveSkill(static_cast<TypePassiveSkill>(id), level);
-        } else {
-            throw Failure(fmt::format("there is no perk {}", id));
-        }
+    GachaController& model = *GachaController::Instance();
+    if (!model.DATA_CARD_PERK->FindCard(id) && !model.DATA_CARD_PERK->FindSpecial(id))
+        throw Failure(fmt::format("there is no perk {}", id));
+    if (Perk::IsWeapon(id) && id != model.idDefault) {
+        hero.TakeUpWeapon(static_cast<TypeWeapon>(id));
+        model.unlockedPerks.RemoveIf([](const UnlockedPerk& perk) { return Perk::IsWeapon(perk.id); });
+        model.InitDefaultData(id);
+    }
+    for (int level = model.GetLevelOfPerk(id); level < arguments.Int(1); ++level) {
+        model.TryUnlockingPerk(id);
     }
 }
 
@@ -89,7 +84,7 @@ double Hundredths(float value) {
 constexpr Command kCommands[] = {
     {"battle", "MODE I I HERO", Battle},
     {"spawn", "KIND I", Spawn},
-    {"perk", "I I", Perk},
+    {"perk", "I I", RaisePerk},
     {"immortal", "on|off", Immortal},
 };
 

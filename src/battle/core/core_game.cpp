@@ -4,7 +4,11 @@
 #include "battle/core/ctrl_level_up.h"
 #include "battle/core/items.h"
 #include "battle/core/map_spawn.h"
+#include "battle/core/ui_process.h"
 #include "battle/waves/level_spawn_mng.h"
+#include "battle_screens/hud/screen_gameplay.h"
+#include "battle_screens/hud/ui_move_joystick.h"
+#include "battle_screens/perks/perk_popups.h"
 #include "enemies/actors/base_enemy.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
@@ -66,7 +70,7 @@ void CoreGame::SetUp(int chapter, int level, TypeCharacter typeCharacter, TypeCh
         indexMap = user->mGamePrg->GetIdxPass() - 1;
     }
 
-    // JOIN(UIMoveJoystick): Intialize()
+    UIMoveJoystick::Instance()->Intialize();
     PlayerCharacter = PrebMananger::GetPrebByHeroees(typeCharacter);
     PlayerCharacter->SetPosition({0, 0});
     ShowHud(typeCharacter);
@@ -79,7 +83,7 @@ void CoreGame::SetUp(int chapter, int level, TypeCharacter typeCharacter, TypeCh
     levelSpawnMng->Intialize();
     levelUpMng->Intialize();
     PlayerCharacter->Initialze();
-    // JOIN(ScreenGameplay): uiGamePlay->UIProcess->Load(*levelSpawnMng)
+    ScreenGameplay::uiGamePlay->UIProcess->Load(*levelSpawnMng);
     SortEnemy();
     for (const auto& character : allCharacter) {
         character->Initialze();
@@ -94,9 +98,16 @@ void CoreGame::SetUp(int chapter, int level, TypeCharacter typeCharacter, TypeCh
     actionAfterSetUp.Clear();
 }
 
-void CoreGame::ShowHud([[maybe_unused]] TypeCharacter typeCharacter) {
-    // JOIN(ScreenGameplay): clear actionUpdateUI; show it (DissmissCurrent); Intialize(typeCharacter); add a
-    // HUD hook: txtTime = mm:ss of levelSpawnMng->timeUpdate (no hours), txtKill, txtGold
+void CoreGame::ShowHud(TypeCharacter typeCharacter) {
+    ScreenGameplay::actionUpdateUI.Clear();
+    const Ref<ScreenGameplay> hud = ScreenUI::Instance()->Show<ScreenGameplay>(ShowType::DissmissCurrent);
+    hud->Intialize(typeCharacter);
+    ScreenGameplay::actionUpdateUI.Add(this, [this, hud] {
+        const int seconds = static_cast<int>(levelSpawnMng->timeUpdate);
+        hud->txtTime->text = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+        hud->txtKill->text = std::to_string(countEmenyDead);
+        hud->txtGold->text = std::to_string(resourceGame.gold);
+    });
 }
 
 void CoreGame::AddLifecycleHandlers() {
@@ -120,11 +131,12 @@ void CoreGame::OfferTimedBox() {
 
     const Ref<ItemBoxIAP> box = Spawn<ItemBoxIAP>();
     box->Initlize();
-    box->action = [this] {
-        AddQueue([this] {
+    box->action = [this, kind] {
+        AddQueue([this, kind] {
             PauseGame();
             User::Instance()->mBoxInGame->GenNextTimeShow();
-            // JOIN(PopupRandomBoxPerk, PopupBoxRandomEquipment): show the one for `kind`, DissmissCurrent
+            if (kind == BoxInGame::TypeBox::Perk) PopupUI::Instance()->Show<PopupRandomBoxPerk>(ShowType::DissmissCurrent);
+            // JOIN(PopupBoxRandomEquipment): the same for the equipment box
         });
     };
 }

@@ -1,9 +1,11 @@
 // How a battle ends: the hero's death and its ways back, the victory, and leaving the scene.
 #include "battle/core/game_eff.h"
 #include "battle/waves/level_spawn_mng.h"
+#include "battle_screens/popups/popup_revive.h"
 #include "engine/anim/skeleton.h"
 #include "engine/physics/physics.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/ui/menu.h"
 #include "framework/ui/popup_loading.h"
 #include "hero/character/player_character.h"
 #include "profile/progress/heroes.h"
@@ -40,8 +42,9 @@ void CoreGame::OnHeroDeath() {
 
 void CoreGame::OfferRevive() {
     if (typeChallenge == TypeChallenge::Tutorial || std::exchange(adsRevie, true)) return Lose();
-    // JOIN(PopupRevive): show it, DissmissCurrent; actionYes is Revive() and actionNo is Lose(), owned by
-    // this
+    const Ref<PopupRevive> popup = PopupUI::Instance()->Show<PopupRevive>(ShowType::DissmissCurrent);
+    popup->actionYes.Set(this, [this] { Revive(); });
+    popup->actionNo.Set(this, [this] { Lose(); });
 }
 
 void CoreGame::Revive() {

@@ -4,6 +4,9 @@
 #include "battle/core/ctrl_level_up.h"
 #include "battle/core/map_spawn.h"
 #include "battle/waves/level_spawn_mng.h"
+#include "battle_screens/perks/perk_popups.h"
+#include "battle_screens/popups/popup_pause.h"
+#include "battle_screens/spin/spin_popups.h"
 #include "enemies/actors/base_enemy.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/core/text_utils.h"
@@ -185,21 +188,26 @@ void CoreGame::ResumeGame() {
 }
 
 void CoreGame::OnPause() {
-    // JOIN(PopupPause): show it, NotHide
+    PopupUI::Instance()->Show<PopupPause>(ShowType::NotHide);
     Freeze();
 }
 
 void CoreGame::OnLevelUp() {
     SoundManager::Instance()->PlayAudioClip(AudioClipDefine::LevelUp);
     ShowText(TextUtils::InLanguage("Lên cấp!", "Level up!"), colors::kWhite);
-    // JOIN(PopupPerkGacha): show it, NotHide
+    PopupUI::Instance()->Show<PopupPerkGacha>(ShowType::NotHide);
     PlayerCharacter->mainWeapon->SetActive(true);
     Freeze();
 }
 
-void CoreGame::OnLuckySpin([[maybe_unused]] bool firstBox) {
+void CoreGame::OnLuckySpin(bool firstBox) {
     SoundManager::Instance()->PlayAudioClip(AudioClipDefine::Gacha);
-    // JOIN(PopupLuckySpin): show it, DissmissCurrent; firstBox ? LoadSpinFullGold() : LoadSpinNormal()
+    const Ref<PopupLuckySpin> popup = PopupUI::Instance()->Show<PopupLuckySpin>(ShowType::DissmissCurrent);
+    if (firstBox) {
+        popup->LoadSpinFullGold();
+    } else {
+        popup->LoadSpinNormal();
+    }
     Freeze();
 }
 

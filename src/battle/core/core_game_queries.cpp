@@ -1,5 +1,6 @@
 // What weapons, skills and bosses ask of the battle: who is near, and where the screen ends.
 #include "battle/core/core_game.h"
+#include "battle_screens/hud/ui_move_joystick.h"
 #include "enemies/actors/base_enemy.h"
 #include "engine/render/camera.h"
 #include "hero/character/player_character.h"
@@ -103,7 +104,8 @@ Enemies CoreGame::GetEnemyDistanceWithPlayer(Vec2 position, float distance) cons
 }
 
 Vec2 CoreGame::GetDirectWithPlayer() {
-    // JOIN(UIMoveJoystick): when {h, v} is not zero, answer it normalised
+    const Vec2 stick = UIMoveJoystick::Instance()->Offset();
+    if (stick != Vec2{0, 0}) return Normalized(stick);
     const game::PlayerCharacter& hero = Hero();
     return Normalized(hero.transTragetCrossHair->Position() - hero.Position());
 }

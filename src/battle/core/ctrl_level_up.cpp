@@ -1,7 +1,10 @@
 #include "battle/core/ctrl_level_up.h"
 
 #include "battle/core/core_game.h"
+#include "battle_screens/hud/screen_gameplay.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "hero/character/player_character.h"
 
 namespace game {
@@ -30,8 +33,11 @@ void CtrlLevelUp::Intialize() {
     expCurr = 0;
     level = 1;
     countIncrePerk = 1;
-    // JOIN(ScreenGameplay): actionUpdateUI.Add(this, ...): GetLevel(imgLoadingExp->fillAmount); txtLevel =
-    // level
+    ScreenGameplay::actionUpdateUI.Add(this, [this] {
+        ScreenGameplay& hud = *ScreenGameplay::uiGamePlay;
+        GetLevel(hud.imgLoadingExp->fillAmount);
+        hud.txtLevel->text = std::to_string(level);
+    });
 }
 
 void CtrlLevelUp::DoUpdate() {

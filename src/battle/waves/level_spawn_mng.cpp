@@ -6,9 +6,11 @@
 #include "battle/core/effects.h"
 #include "battle/core/items.h"
 #include "battle/waves/wave_mode.h"
+#include "battle_screens/hud/screen_gameplay.h"
 #include "enemies/actors/base_enemy.h"
 #include "engine/io/input.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/image.h"
 
 namespace game {
 
@@ -51,7 +53,7 @@ void LevelSpawnMng::Describe(Fields& fields) {
 
 void LevelSpawnMng::Intialize() {
     CreateCommonPools();
-    // JOIN(ScreenGameplay): imgLoadingWave's fill = 0
+    ScreenGameplay::uiGamePlay->imgLoadingWave->fillAmount = 0;
     InitModeGamePlay(CoreGame::typeChallenge);
 }
 

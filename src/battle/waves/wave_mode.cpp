@@ -3,7 +3,9 @@
 
 #include "battle/core/core_game.h"
 #include "battle/waves/campaign_modes.h"
+#include "battle_screens/hud/screen_gameplay.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/core/text_utils.h"
 #include "hero/character/player_character.h"
@@ -68,7 +70,8 @@ void WaveMode::RunClock() {
     director_.timeUpdate += Time::Delta() * ClockSpeed();
     if (director_.timeUpdate <= director_.timeUpdateNext) return;
     director_.isEndWave = UpdateWave();
-    // JOIN(ScreenGameplay): imgLoadingWave's fill = indexWave / the number of waves
+    const float shareBegun = static_cast<float>(director_.indexWave) / Level().dataChapter.Count();
+    ScreenGameplay::uiGamePlay->imgLoadingWave->fillAmount = shareBegun;
 }
 
 void WaveMode::UpdateRandomSpawns() {
@@ -111,8 +114,7 @@ void WaveMode::BeginWave() {
 
 void WaveMode::ShowWarning() const {
     if (Wave().actionText == WaveWarning::None) return;
-    [[maybe_unused]] const std::string text = WarningText(Wave().actionText);
-    // JOIN(ScreenGameplay): OpenWaring(text)
+    ScreenGameplay::uiGamePlay->OpenWaring(WarningText(Wave().actionText));
 }
 
 void WaveMode::ClearFieldIfAsked() const {

@@ -95,11 +95,12 @@ void AdsManager::Preload(const Channel& channel, int network) {
     FILE_ADS_HELPER.Call(channel.format.preloadMethod, {network});
 }
 
-bool AdsManager::WatchVideo(const Object* owner, Action reward) {
-    const bool shown = ShowGift(owner, [reward = std::move(reward)](int state, int, int) {
+bool AdsManager::WatchVideo(const Object* owner, Action reward, int typeInGame) {
+    const auto onState = [reward = std::move(reward)](int state, int, int) {
         if (state == ADS_S_COM_C) reward();
         if (state == ADS_S_NOT_COM_C) DialogToast::Ins->ShowToast(TextUtils::ADS_FULLVIDEO);
-    });
+    };
+    const bool shown = ShowGift(owner, onState, typeInGame);
     if (!shown) DialogToast::Ins->ShowToast(TextUtils::ADS_NOADS);
     return shown;
 }

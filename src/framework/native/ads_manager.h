@@ -48,7 +48,7 @@ public:
 
     // What most screens want: `reward` runs once the video has been watched to the end, and a toast tells the
     // player when there is no video or when it was closed early. Answers whether one is showing.
-    bool WatchVideo(const Object* owner, Action reward);
+    bool WatchVideo(const Object* owner, Action reward, int typeInGame = kNoPlacement);
     // False when there is no video; the callback is then never called. Otherwise it gets every state up to
     // the last, unless a later video replaces it.
     bool ShowGift(const Object* owner, DelegateShowAdsCb callback, int typeInGame = kNoPlacement);

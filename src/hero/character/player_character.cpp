@@ -1,12 +1,17 @@
 #include "hero/character/player_character.h"
 
 #include "battle/core/game_eff.h"
+#include "battle_screens/hud/screen_gameplay.h"
+#include "battle_screens/hud/ui_move_joystick.h"
+#include "battle_screens/perks/gacha_controller.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "engine/io/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "framework/battle_support/preb_mananger.h"
 #include "hero/skills/base_skill.h"
 #include "hero/skills/passive_skills.h"
@@ -63,8 +68,7 @@ void PlayerCharacter::Initialze() {
     AddBonusSkillPoint();
     characterSuit.Intialize();
     BaseCharacter::Initialze();
-    // JOIN(UIMoveJoystick): actionPointDown -> OnStickDown, actionDrag -> OnStickDrag({h, v}), actionEndDrag
-    // -> OnStickRelease
+    ListenToStick();
     CoreGame::doCritDamage.Add(
         this, [this](BaseCharacter&, float& damage, std::string& note) { DoCritDamage(damage, note); });
     TakeUpWeapon(characterSuit.weapon()->typeWeapon);
@@ -76,6 +80,13 @@ void PlayerCharacter::Initialze() {
     pauseWeapon = false;
     StartCharacter();
     InitUntimate(kUltimateSeconds);
+}
+
+void PlayerCharacter::ListenToStick() {
+    const Ref<UIMoveJoystick> stick = UIMoveJoystick::Instance();
+    stick->actionPointDown.Add(this, [this](Vec2 worldPoint) { OnStickDown(worldPoint); });
+    stick->actionDrag.Add(this, [this, stick] { OnStickDrag(stick->Offset()); });
+    stick->actionEndDrag.Add(this, [this] { OnStickRelease(); });
 }
 
 void PlayerCharacter::StartCharacter() {
@@ -117,7 +128,9 @@ void PlayerCharacter::LateUpdate() {
     if (!mainWeapon) return;
     imgFill_->SetScale({Clamp01(hpCurr / GetHp()), 1});
     imgFillSkill_->SetScale({mainWeapon->GetNormalTimeReload(), 1});
-    // JOIN(ScreenGameplay): while not dead, txtHealth = ToText(hpCurr) + "/" + ToText(GetHp())
+    // Rounded up, so that a hero who lives never reads 0.
+    const auto whole = [](float hp) { return static_cast<int>(std::ceil(std::max(hp, 0.f))); };
+    ScreenGameplay::uiGamePlay->txtHealth->text = fmt::format("{}/{}", whole(hpCurr), whole(GetHp()));
 }
 
 void PlayerCharacter::Move() {
@@ -185,7 +198,9 @@ void PlayerCharacter::LevelUpActiveSkill(TypeSkill type, int level) {
 }
 
 void PlayerCharacter::LevelUpRandomPerk(int level) {
-    LevelUpActiveSkill(static_cast<TypeSkill>(Random::Int(0, kRandomSkills)), level);
+    const int id = Random::Int(0, kRandomSkills);
+    LevelUpActiveSkill(static_cast<TypeSkill>(id), level);
+    GachaController::Instance()->EvoPerk(id, level + 1);
 }
 
 void PlayerCharacter::LevelUpPasstiveSkill(TypePassiveSkill type, int level) {
@@ -217,8 +232,14 @@ void PlayerCharacter::RemoveSkillActive(TypeSkill type) {
 
 void PlayerCharacter::InitUntimate(float seconds) {
     timeCountDownUntimate = seconds;
-    // JOIN(ScreenGameplay): AddActionUnltimate(ActivePower); a HUD step: fill = |timeUntimate /
-    // timeCountDownUntimate|, text "1:59" or "2:0" while above 0
+    const Ref<ScreenGameplay> hud = ScreenGameplay::uiGamePlay;
+    hud->AddActionUnltimate([hero = Ref(this)] { hero->ActivePower(); });
+    ScreenGameplay::actionUpdateUI.Add(this, [this, hud] {
+        const int left = static_cast<int>(timeUntimate);
+        hud->imgFillUnltimate->fillAmount = Clamp01(timeUntimate / timeCountDownUntimate);
+        hud->txtCoolDownTime->text = fmt::format("{}:{}", left / 60, left % 60);
+        hud->txtCoolDownTime->SetActive(timeUntimate > 0);
+    });
 }
 
 void PlayerCharacter::ActivePower() {

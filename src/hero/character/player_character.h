@@ -122,6 +122,7 @@ public:
 
 private:
     void InitUntimate(float seconds);
+    void ListenToStick();
     void StartCharacter();
     void Aim(Vec2 direction);
 

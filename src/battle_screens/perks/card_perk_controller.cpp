@@ -1,0 +1,41 @@
+#include "battle_screens/perks/card_perk_controller.h"
+
+#include "battle_screens/perks/card_perk_element.h"
+#include "battle_screens/perks/gacha_controller.h"
+#include "battle_screens/perks/perk_draw.h"
+#include "battle_screens/perks/perk_slots.h"
+#include "battle_screens/perks/shuffle.h"
+#include "engine/scene/fields.h"
+
+namespace game {
+
+REGISTER_COMPONENT(CardPerkController);
+
+void CardPerkController::Describe(Fields& fields) {
+    REQUIRED(cards, rows_, cardsPos_, pos2_);
+    OPTIONAL(easyMode_);
+}
+
+void CardPerkController::RollPerk() {
+    rows_->Rebuild();
+    const PerkDraw::Offer offer = PerkDraw(*GachaController::Instance(), easyMode_).RandomizeCard();
+    for (int i = 0; i < std::ssize(offer); ++i) {
+        cards[i]->UpdatePerkInfo(offer[i]);
+    }
+    RandomizePos();
+}
+
+void CardPerkController::RandomizePos() {
+    // With no perk on offer, only the first two cards are laid out.
+    const bool noPerk =
+        std::ranges::all_of(cards, [](const auto& card) { return Perk::IsPayout(card->Id()); });
+    List<Ref<Node>> places = noPerk ? pos2_ : cardsPos_;
+    if (!noPerk) ExLuck::Shuffle(places);
+    for (int i = 0; i < cards.Count(); ++i) {
+        const bool shown = i < places.Count();
+        cards[i]->SetActive(shown);
+        if (shown) cards[i]->node->SetParent(places[i].Get());
+    }
+}
+
+}  // namespace game

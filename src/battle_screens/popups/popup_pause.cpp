@@ -1,0 +1,72 @@
+#include "battle_screens/popups/popup_pause.h"
+
+#include "battle/core/core_game.h"
+#include "battle_screens/perks/perk_slots.h"
+#include "engine/scene/fields.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/ui/menu.h"
+
+namespace game {
+namespace {
+
+void ShowSwitch(const Node& button, bool on) {
+    button.Find("lookOn")->SetActive(on);
+    button.Find("lookOff")->SetActive(!on);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PopupPause);
+
+void PopupPause::Describe(Fields& fields) {
+    Panel::Describe(fields);
+    REQUIRED(rows_, itemHolder_, noLoot_, btnSound_, btnMusic_);
+    HANDLER(OnHome);
+    HANDLER(OpenTotalDamage);
+    HANDLER(ToggleMusic);
+    HANDLER(ToggleEffects);
+}
+
+void PopupPause::Show() {
+    Panel::Show();
+    rows_->Rebuild();
+    ShowLoot();
+    Apply();
+}
+
+void PopupPause::ShowLoot() {
+    itemHolder_->DestroyChildren();
+    // JOIN(Loot): a slot for each reward and gear piece of the battle so far
+}
+
+void PopupPause::Apply() {
+    const SoundManager& sound = *SoundManager::Instance();
+    ShowSwitch(*btnSound_, sound.BackgroundMusicEnable());
+    ShowSwitch(*btnMusic_, sound.SoundEffectEnable());
+}
+
+void PopupPause::OnCloseClick() {
+    CoreGame::Instance()->ResumeGame();
+}
+
+void PopupPause::OnHome() {
+    CoreGame::Instance()->BackToHome();
+}
+
+void PopupPause::OpenTotalDamage() {
+    // JOIN(PopupTotalDamage): show it, NotHide
+}
+
+void PopupPause::ToggleMusic() {
+    SoundManager& sound = *SoundManager::Instance();
+    sound.SetBackgroundMusicEnable(!sound.BackgroundMusicEnable());
+    Apply();
+}
+
+void PopupPause::ToggleEffects() {
+    SoundManager& sound = *SoundManager::Instance();
+    sound.SetSoundEffectEnable(!sound.SoundEffectEnable());
+    Apply();
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/ui/panel.h"
+
+namespace game {
+
+class PerkRows;
+class SlotRewardElement;
+
+// Stands over a paused battle: the hero's perks, the loot so far, the two sound switches, and the ways on.
+class PopupPause : public Panel {
+public:
+    void Describe(Fields& fields) override;
+    void Show() override;
+    // Resumes the battle.
+    void OnCloseClick() override;
+
+private:
+    void ShowLoot();
+    // Makes the switches show the settings.
+    void Apply();
+
+    void OnHome();
+    void OpenTotalDamage();
+    void ToggleMusic();
+    void ToggleEffects();
+
+    Ref<PerkRows> rows_;
+    Ref<SlotRewardElement> slotPrefap_;
+    Ref<Node> itemHolder_;
+    Ref<Node> noLoot_;
+    // The first switches the music, the second the effects.
+    Ref<Node> btnSound_;
+    Ref<Node> btnMusic_;
+};
+
+}  // namespace game
