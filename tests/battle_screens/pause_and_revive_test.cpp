@@ -1,0 +1,64 @@
+#include "framework/audio/sound_manager.h"
+#include "profile/user.h"
+#include "support/arena_test.h"
+
+namespace game {
+namespace {
+
+class PauseAndRevive : public ArenaTest {
+protected:
+    void SetUp() override { EnterArena(); }
+
+    void KillHero() {
+        hero->DoGetHit(100000);
+        ASSERT_TRUE(driver.WaitUntil(3, [this] { return core->statusGame == TypeStatusGame::Gameover; }));
+    }
+};
+
+TEST_F(PauseAndRevive, EachSoundSwitchShowsAndChangesItsOwnSetting) {
+    const SoundManager& sound = *SoundManager::Instance();
+    Do("tap ScreenGameplay/btnPause\n wait 0.6\n tap PopupPause/btnSound");
+    EXPECT_FALSE(sound.BackgroundMusicEnable());
+    EXPECT_TRUE(sound.SoundEffectEnable());
+    Do("expect node PopupPause/lookOff\n expect node PopupPause/lookOn");
+
+    Do("tap PopupPause/btnMusic\n expect no-node PopupPause/lookOn");
+    EXPECT_FALSE(sound.SoundEffectEnable());
+}
+
+TEST_F(PauseAndRevive, ThePauseShowsTheLootAndLeavingSettlesNothing) {
+    const int gold = User::Instance()->mGold;
+    core->resourceGame = {37, {TypeFragment::HunterHat, TypeFragment::BootsDesign, TypeFragment::HunterHat}};
+    Do("tap ScreenGameplay/btnPause\n wait 0.6\n tap PopupPause/btnResume");
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
+
+    Do("tap ScreenGameplay/btnPause\n wait 0.6\n expect no-node PopupPause/noLoot");
+    EXPECT_EQ(drive::screen::FindNode("PopupPause/content")->ChildCount(), 4);
+    Do("tap PopupPause/btnHome\n wait 5\n expect no-panel ScreenGameplay");
+    EXPECT_EQ(User::Instance()->mGold, gold);
+}
+
+TEST_F(PauseAndRevive, ABattleThatHasEndedCannotBePaused) {
+    KillHero();
+    Do("tap ScreenGameplay/btnPause\n expect no-panel PopupPause");
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Gameover);
+}
+
+TEST_F(PauseAndRevive, AVideoRevivesTheHeroOnceABattle) {
+    KillHero();
+    Do("until 3 PopupRevive\n wait 0.6\n tap PopupRevive/btnYes\n wait 4\n expect no-panel PopupRevive");
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
+    EXPECT_EQ(hero->hpCurr, 250);
+
+    KillHero();
+    Do("wait 3\n expect no-panel PopupRevive");
+}
+
+TEST_F(PauseAndRevive, AVideoThatEndsAfterTheRefusalRevivesNobody) {
+    KillHero();
+    Do("until 3 PopupRevive\n wait 0.6\n tap PopupRevive/btnYes\n tap PopupRevive/btnNo\n wait 3");
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Gameover);
+}
+
+}  // namespace
+}  // namespace game

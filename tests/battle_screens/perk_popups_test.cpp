@@ -1,0 +1,125 @@
+#include "battle_screens/perks/perk_popups.h"
+
+#include "battle_screens/perks/card_perk_element.h"
+#include "framework/core/text_utils.h"
+#include "framework/ui/menu.h"
+#include "perk_test.h"
+#include "profile/user.h"
+
+namespace game {
+namespace {
+
+class PerkPopups : public PerkTest {
+protected:
+    void LevelUp() {
+        core->LevelUp();
+        Do("until 1 PopupPerkGacha\n wait 0.6");
+    }
+
+    void OpenBox() {
+        core->PauseGame();
+        PopupUI::Instance()->Show<PopupRandomBoxPerk>(ShowType::DissmissCurrent);
+        Do("wait 0.6");
+    }
+
+    static Ref<CardPerkElement> CardAt(std::string_view name) {
+        return drive::screen::FindNode(name)->Get<CardPerkElement>();
+    }
+
+    int CardsTaken() const {
+        int levels = 0;
+        for (const UnlockedPerk& perk : model->unlockedPerks) {
+            levels += perk.level;
+        }
+        return levels - 1;
+    }
+};
+
+TEST_F(PerkPopups, ATapGivesThatCardAndResumesTheBattle) {
+    LevelUp();
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Pause);
+    const int id = CardAt("PopupPerkGacha/card#2")->Id();
+    const int before = model->GetLevelOfPerk(id);
+
+    Do("tap PopupPerkGacha/card#2\n expect no-panel PopupPerkGacha");
+    EXPECT_EQ(model->GetLevelOfPerk(id), before + 1);
+    EXPECT_EQ(CardsTaken(), 1);
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
+}
+
+TEST_F(PerkPopups, ABattleHasThreeRerollsAndALevelUpOne) {
+    for (int reroll = 0; reroll < 3; ++reroll) {
+        LevelUp();
+        Do("tap PopupPerkGacha/btnReroll\n wait 2\n expect no-node PopupPerkGacha/btnReroll");
+        Do("tap PopupPerkGacha/card");
+    }
+    LevelUp();
+    Do("expect no-node PopupPerkGacha/btnReroll");
+}
+
+TEST_F(PerkPopups, AFullHandIsOfferedTwoGoldCards) {
+    for (int id : {kShuriken, 1, 2, 3, 5, 9, 14, 15, 16, 17, 18, 20}) {
+        model->EvoPerk(id, model->MaxLevel(id));
+    }
+    LevelUp();
+    Do("expect no-node PopupPerkGacha/card#3\n expect no-text \"25% HP\"\n tap PopupPerkGacha/card#2");
+    EXPECT_EQ(core->resourceGame.gold, 100);
+
+    EmptyHand();
+    LevelUp();
+    Do("expect node PopupPerkGacha/card#3");
+}
+
+TEST_F(PerkPopups, OnlyTheFirstBoxIsFree) {
+    OpenBox();
+    Do("expect no-node PopupRandomBoxPerk/iconAds\n tap PopupRandomBoxPerk/card");
+    EXPECT_EQ(CardsTaken(), 1);
+
+    OpenBox();
+    Do("expect node PopupRandomBoxPerk/iconAds#3\n tap PopupRandomBoxPerk/card");
+    EXPECT_EQ(CardsTaken(), 1);
+    Do("wait 2\n expect no-panel PopupRandomBoxPerk");
+    EXPECT_EQ(CardsTaken(), 2);
+}
+
+TEST_F(PerkPopups, ClosingABoxSpendsTheFreePickButNotTheNextRefresh) {
+    OpenBox();
+    Do("tap PopupRandomBoxPerk/btnReroll\n wait 2\n expect no-node PopupRandomBoxPerk/btnReroll");
+    Do("tap PopupRandomBoxPerk/btnClose");
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
+
+    OpenBox();
+    Do("expect node PopupRandomBoxPerk/iconAds\n expect node PopupRandomBoxPerk/btnReroll");
+    EXPECT_EQ(CardsTaken(), 0);
+}
+
+TEST_F(PerkPopups, EveryCardHasANameAndATextThatFitInBothLanguages) {
+    LevelUp();
+    const Ref<CardPerkElement> card = CardAt("PopupPerkGacha/card");
+    const auto expectWhole = [&](int id, int level) {
+        SCOPED_TRACE(fmt::format("perk {} from level {}", id, level));
+        model->unlockedPerks = {{id, level}};
+        card->UpdatePerkInfo(id);
+        EXPECT_NE(model->GetPerkName(id), "");
+        EXPECT_NE(model->GetPerkInfo(id, level + 1), "");
+        EXPECT_EQ(drive::screen::OverflowingTexts(), List<std::string>{});
+    };
+
+    const DataCardPerk& data = *model->DATA_CARD_PERK;
+    for (int language : {kVietnamese, kEnglish}) {
+        User::Instance()->mLanguage = language;
+        for (const List<Card>* cards : {&data.cards, &data.weaponCards}) {
+            for (const Card& perk : *cards) {
+                for (int level = Perk::IsWeapon(perk.id) ? 1 : 0; level < perk.TopLevel(); ++level) {
+                    expectWhole(perk.id, level);
+                }
+            }
+        }
+        for (const SpecialCard& special : data.specialCards) {
+            expectWhole(special.id, 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
