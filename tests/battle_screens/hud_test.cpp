@@ -1,3 +1,4 @@
+#include "battle_screens/hud/fixed_sticks.h"
 #include "battle_screens/hud/screen_gameplay.h"
 #include "battle_screens/hud/ui_move_joystick.h"
 #include "enemies/actors/plain_enemies.h"
@@ -50,6 +51,29 @@ TEST_F(Hud, APauseLetsGoOfTheStickUntilTheNextPress) {
     EXPECT_EQ(hero->direct, Vec2(0, 0));
 }
 
+TEST_F(Hud, EachFixedStickAnswersOnlyItsOwnDrag) {
+    using Brackwater::Input::JoystickMove;
+    using Brackwater::Input::JoystickRotate;
+    const auto knobAt = [](Vec2 point) {
+        const Ref<Node> knob = Node::Create("knob", ScreenGameplay::uiGamePlay->node);
+        knob->SetSize({100, 100});
+        knob->SetPosition(point);
+        return knob;
+    };
+    knobAt(kPress)->Add<JoystickRotate>();
+    knobAt({800, 900})->Add<JoystickMove>();
+    driver.Frame();
+
+    Press();
+    MoveFinger({50, 60});
+    EXPECT_EQ(JoystickRotate::instance->Offset(), Vec2(30, 40));
+    EXPECT_EQ(JoystickMove::instance->Offset(), Vec2(0, 0));
+
+    Input::FeedRelease(kPress);
+    driver.Frame();
+    EXPECT_EQ(JoystickRotate::instance->Position(), kPress);
+}
+
 TEST_F(Hud, TheUltimateButtonStartsACoolDownThatItCannotRestart) {
     Do("tap ScreenGameplay/btnUltimate\n wait 30.5\n tap ScreenGameplay/btnUltimate\n expect text 1:29");
     EXPECT_NEAR(ScreenGameplay::uiGamePlay->imgFillUnltimate->fillAmount, 0.745f, 0.005f);
@@ -66,7 +90,8 @@ TEST_F(Hud, TheBossBarFollowsItsBossUntilItDies) {
     ScreenGameplay::uiGamePlay->OpenBarBoss(*boss);
     boss->hpCurr = boss->GetHpMax() / 4;
     driver.Frame();
-    EXPECT_EQ(drive::screen::FindNode("ScreenGameplay/transBossBar")->Find("fill")->Get<Image>()->fillAmount, 0.25f);
+    EXPECT_EQ(drive::screen::FindNode("ScreenGameplay/transBossBar")->Find("fill")->Get<Image>()->fillAmount,
+              0.25f);
 
     boss->DoGetHit(10 * kDummyHp);
     Do("wait 0.1\n expect no-node ScreenGameplay/transBossBar");

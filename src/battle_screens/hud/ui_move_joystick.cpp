@@ -1,6 +1,7 @@
 #include "battle_screens/hud/ui_move_joystick.h"
 
 #include "battle/core/core_game.h"
+#include "battle_screens/hud/stick_knob.h"
 #include "engine/io/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
@@ -9,11 +10,8 @@
 namespace game {
 namespace {
 
-// Pixels. The radius is 90 on a screen that is 960 wide.
-constexpr float kRadius = 90 * kScreenWidth / 960;
+// A press steers once it has moved more than so many pixels.
 constexpr float kDragThreshold = 1;
-// The knob peeps out from under the finger.
-const Vec2 kKnobShift{-20, -20};
 
 }  // namespace
 
@@ -32,9 +30,7 @@ void UIMoveJoystick::Intialize() {
 }
 
 void UIMoveJoystick::ResetJoystick() {
-    rect_->SetPosition(restPosition_);
-    center_ = restPosition_;
-    SetHAndF(center_);
+    CenterOn(restPosition_);
     state_ = State::Idle;
     actionEndDrag();
 }
@@ -69,20 +65,24 @@ void UIMoveJoystick::Poll() {
 }
 
 void UIMoveJoystick::Press(Vec2 finger) {
-    rect_->SetPosition(finger);
-    center_ = finger;
-    SetHAndF(center_);
+    CenterOn(finger);
     state_ = State::Pressed;
     actionPointDown(Camera::Main()->ScreenToWorld(finger));
 }
 
 void UIMoveJoystick::Drag(Vec2 finger) {
-    SetHAndF(finger + kKnobShift);
+    SetHAndF(KnobOffset(center_, finger));
     actionDrag();
 }
 
-void UIMoveJoystick::SetHAndF(Vec2 position) {
-    offset_ = MoveTowards(Vec2{0, 0}, position - center_, kRadius);
+void UIMoveJoystick::CenterOn(Vec2 point) {
+    center_ = point;
+    rect_->SetPosition(center_);
+    SetHAndF({0, 0});
+}
+
+void UIMoveJoystick::SetHAndF(Vec2 offset) {
+    offset_ = offset;
     rectPoint_->SetPosition(center_ + offset_);
 }
 

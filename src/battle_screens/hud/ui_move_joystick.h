@@ -35,8 +35,8 @@ private:
     void Poll();
     void Press(Vec2 finger);
     void Drag(Vec2 finger);
-    // Puts the knob at this screen point, or on the rim towards it.
-    void SetHAndF(Vec2 position);
+    void CenterOn(Vec2 point);
+    void SetHAndF(Vec2 offset);
 
     // The base, and the knob inside it.
     Ref<Node> rect_;

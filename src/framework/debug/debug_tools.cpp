@@ -2,6 +2,7 @@
 
 #include "battle/core/core_game.h"
 #include "battle/core/ctrl_level_up.h"
+#include "battle_screens/hud/fixed_sticks.h"
 #include "engine/io/input.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
@@ -102,6 +103,13 @@ void HackSpeed::Start() {
 
 void CubeControl::Describe(Fields& fields) {
     OPTIONAL(speed);
+}
+
+void CubeControl::Update() {
+    using namespace Brackwater::Input;
+    if (!JoystickMove::instance || !JoystickRotate::instance || !JoystickFire::instance) return;
+    Steer(JoystickMove::instance->Offset(), JoystickRotate::instance->Offset(),
+          JoystickFire::instance->Fire());
 }
 
 void CubeControl::Steer(Vec2 move, Vec2 look, bool firing) {

@@ -27,8 +27,8 @@ public:
     float speed = 0.1f;
 
     void Describe(Fields& fields) override;
-    // JOIN(JoystickMove): an Update that calls Steer with the (H, V) of the move and rotate sticks and with
-    // Fire
+    // Steers by the three fixed sticks, where the scene has them.
+    void Update() override;
 
     void Steer(Vec2 move, Vec2 look, bool firing);
 };
