@@ -9,6 +9,8 @@
 #include "profile/progress/stamina.h"
 #include "profile/shop/shops.h"
 #include "profile/user.h"
+#include "framework/ui/menu.h"
+#include "shop/rewards/popup_reward_main.h"
 
 namespace game {
 
@@ -115,9 +117,9 @@ GearList RewardBundle::Grant() const {
     return items;
 }
 
-void RewardBundle::Claim([[maybe_unused]] Place place) const {
-    [[maybe_unused]] const GearList items = Grant();
-    // JOIN(PopupRewardMain): show it, NotHide; InitData with rewards_, items and place == Place::Battle
+void RewardBundle::Claim(Place place) const {
+    const GearList items = Grant();
+    PopupUI::Instance()->Show<PopupRewardMain>(ShowType::NotHide)->InitData(rewards_, items, place == Place::Battle);
 }
 
 }  // namespace game

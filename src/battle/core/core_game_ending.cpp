@@ -2,6 +2,9 @@
 #include "battle/core/game_eff.h"
 #include "battle/waves/level_spawn_mng.h"
 #include "battle_screens/popups/popup_revive.h"
+#include "battle_screens/results/battle_mode.h"
+#include "battle_screens/results/result_popups.h"
+#include "home/main/bottom_bar.h"
 #include "engine/anim/skeleton.h"
 #include "engine/physics/physics.h"
 #include "framework/audio/sound_manager.h"
@@ -27,6 +30,13 @@ void LeaveBattle(const std::string& scene, Action arrive) {
         arrive();
     });
     SoundManager::Instance()->PauseBackgroundMusic();
+}
+
+template <class Popup>
+void ShowResult(const CoreGame& core) {
+    // Whole hours are dropped.
+    const int seconds = static_cast<int>(core.levelSpawnMng->timeUpdate);
+    PopupUI::Instance()->Show<Popup>(ShowType::DissmissCurrent)->SetData(seconds / 60 % 60, seconds % 60, core.countEmenyDead);
 }
 
 }  // namespace
@@ -64,7 +74,7 @@ void CoreGame::RaiseHero() {
 void CoreGame::Lose() {
     if (!BeginSettlement()) return;
     SoundManager::Instance()->PlayAudioClip(AudioClipDefine::GameOver);
-    // JOIN(PopupFail): show it, DissmissCurrent; SetData with the minutes (0..59) and seconds of timeUpdate
+    ShowResult<PopupFail>(*this);
     SoundManager::Instance()->StopBackgroundMusic();
 }
 
@@ -79,8 +89,7 @@ void CoreGame::Win() {
     actionUpdate.AddAfter(kVictoryDelay, [this] {
         if (!BeginSettlement()) return;
         SoundManager::Instance()->PlayAudioClip(AudioClipDefine::WinGame);
-        // JOIN(PopupVictory): show it, DissmissCurrent; SetData with the minutes (0..59) and seconds of
-        // timeUpdate
+        ShowResult<PopupVictory>(*this);
     });
 }
 
@@ -93,8 +102,9 @@ bool CoreGame::BeginSettlement() {
 void CoreGame::BackToHome() {
     statusGame = TypeStatusGame::Gameover;
     LeaveBattle(kHomeScene, [] {
-        // JOIN(BottomBarController): page = Main after Traditional, DailyChallenage and Tutorial, else
-        // Challenge
+        using Page = BottomBarController::PageType;
+        const bool wasChallenge = BattleMode::Of(typeChallenge).modeClass == ModeClass::Challenge;
+        BottomBarController::page = wasChallenge ? Page::Challenge : Page::Main;
     });
 }
 

@@ -50,11 +50,15 @@ void IV_Highlight::StopFx() {
     if (mImg) mImg->shine = 0;
 }
 
-Routine IV_Highlight::Shine() {
-    while (canFx) {
+void IV_Highlight::SweepOnce() {
         Tween::KillAll(*this);
         mImg->shine = 0;
         Tween::Value(*this, 0, 1, kSweepSeconds, [this](float position) { mImg->shine = position; });
+}
+
+Routine IV_Highlight::Shine() {
+    while (canFx) {
+        SweepOnce();
         co_await Seconds(kSecondsBetweenSweeps);
     }
 }

@@ -20,6 +20,8 @@ public:
 
     void StartFx();
     void StopFx();
+    // One sweep from its start, whether or not it shines by itself.
+    void SweepOnce();
 
 private:
     Routine Shine();

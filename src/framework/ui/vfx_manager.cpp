@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "framework/audio/sound_manager.h"
+#include "home/main/main_menu_controller.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,7 @@ void IV_VfxManager::Describe(Fields& fields) {
 }
 
 void IV_VfxManager::Awake() {
-    // JOIN(MainMenuController): if (!pHold) pHold = MainMenuController::Instance()->pHold;
+    if (!pHold) pHold = MainMenuController::Instance()->pHold;
     rubies_ = PrepareRes(*animatedCoinPrefab);
     gold_ = PrepareRes(*goldPref);
     stamina_ = PrepareRes(*staminaPref);

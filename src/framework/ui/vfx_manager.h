@@ -28,7 +28,6 @@ public:
     // Pixels that an icon may burst out along each axis.
     float spread = 200;
     // Fires once for each reward, about when its icons arrive.
-    // JOIN(PopupTopBotBar): add CallLerpFx to it
     Callbacks<> onCountUp;
 
     void Describe(Fields& fields) override;

@@ -15,9 +15,11 @@ public:
     PopupRewardMain() : PopupBase(CloseOn::Tap) {}
 
     void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnCloseClick() override;
 
-    // Replaces the slots. The gold and rubies shown count for the goals and the achievements. With
+    // Adds a slot for each. The gold and rubies shown count for the goals and the achievements. With
     // `isGamePlay`, closing the popup resumes the battle.
     void InitData(const List<Reward>& rewards, const GearList& equips, bool isGamePlay);
 
@@ -27,16 +29,16 @@ public:
 private:
     void ClearData();
     SlotRewardElement& AddSlot();
-    Routine Visualzie(List<Ref<Node>> slots);
+    Routine Visualzie(int firstSlot, int endSlot);
     void AfterClose();
 
     Ref<SlotRewardElement> slot_;
     Ref<Node> list1Holder_;
     Ref<Label> tapTxt_;
 
+    List<Ref<Node>> slots_;
     List<RewardId> shown_;
     bool isGamePlay_ = false;
-    RoutineHandle reveal_;
     Tween blink_;
 };
 

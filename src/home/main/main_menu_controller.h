@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/core/singleton.h"
+
+namespace game {
+
+class PopupTopBotBar;
+class ScreenBattle;
+
+// What the home screen announces when it is unlocked.
+NAMED_ENUM(FeatureType, DailyQuest, Shop, WeekLogin, Growth, WeekEvent, TalentTree, Challenge, DailyChallenge,
+           PiggyBank, Patrol);
+
+// The controller of the home scene. It opens the resource bar and the battle tab, and then leads the player
+// through what has happened since the last visit: account levels, new features, a new piggy bank.
+class MainMenuController : public SingletonX<MainMenuController> {
+public:
+    Ref<PopupTopBotBar> pop;
+    Ref<ScreenBattle> screenBattle;
+    // Above the popups, in the middle of the screen: the parent of the flying icons.
+    Ref<Node> pHold;
+
+    static bool unlockedChallenge();
+    static bool unlockedTalentTree();
+
+    void Describe(Fields& fields) override;
+    void Awake() override;
+    void Start() override;
+
+    // Runs the entry chain again, after a reward that may have raised the account level.
+    void CallLevelUpCaseFromOther();
+    void OpenChallenge();
+    // The button that a new feature's icon flies to.
+    Node& FeatureTarget(FeatureType feature) const;
+    // JOIN(ItemEquipable): the gear-cell pool under pHold (GetItemEquipable, EnqueItem), warmed from Start
+
+private:
+    // The announcements still to come in this chain.
+    struct Unlocks {
+        List<FeatureType> features;
+        // The patrol tutorial follows them, in place of the piggy bank.
+        bool isTut = false;
+    };
+
+    Routine ShowLevelUp();
+    void HideUnannounced();
+    void CallLevelUp();
+    static Unlocks TakeUnlocks();
+    void ShowUnlockFeature(Unlocks unlocks);
+    void Reveal(FeatureType feature);
+    static void ShowPiggyBank();
+};
+
+}  // namespace game
