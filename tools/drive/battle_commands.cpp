@@ -6,6 +6,7 @@
 #include "battle/core/ctrl_level_up.h"
 #include "battle/waves/level_spawn_mng.h"
 #include "battle_screens/perks/gacha_controller.h"
+#include "drive/autoplay.h"
 #include "enemies/actors/base_enemy.h"
 #include "framework/ui/popup_loading.h"
 #include "hero/character/player_character.h"
@@ -83,6 +84,7 @@ double Hundredths(float value) {
 
 constexpr Command kCommands[] = {
     {"battle", "MODE I I HERO", Battle},
+    {"autoplay", "on|off", [](Driver& driver, const Arguments& in) { SetAutoplay(driver, in.IsOn(0)); }},
     {"spawn", "KIND I", Spawn},
     {"perk", "I I", RaisePerk},
     {"immortal", "on|off", Immortal},

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "drive/driver.h"
+
+namespace drive {
+
+// A fair player, through touch input only: it dodges, collects, uses the ultimate, takes cards, closes the
+// spin, the boxes and the tutorial's prompts, and declines the revive. It leaves the pause and the result
+// alone.
+void SetAutoplay(Driver& driver, bool on);
+
+}  // namespace drive
