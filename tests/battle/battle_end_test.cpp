@@ -1,4 +1,5 @@
 #include "enemies/actors/plain_enemies.h"
+#include "framework/audio/sound_manager.h"
 #include "support/arena_test.h"
 
 namespace game {
@@ -91,6 +92,15 @@ TEST_F(BattleEnd, PlayingAgainKeepsNothingOfTheLastBattle) {
 
     core->BackToHome();
     EXPECT_TRUE(driver.WaitUntil(10, [] { return SceneManager::ActiveScene() == "MainScene"; }));
+}
+
+TEST_F(BattleEnd, TheHomeMusicComesBackAfterABattleThatNeverChangedTheTrack) {
+    SoundManager::Instance()->PlayMusicMainMenu(SoundManager::kHomeMusic);
+    const auto music = SoundManager::Instance()->node->Find("backgroundMusic")->Get<AudioSource>();
+    core->BackToHome();
+    EXPECT_FALSE(music->IsPlaying());
+    driver.Wait(5);
+    EXPECT_TRUE(music->IsPlaying());
 }
 
 }  // namespace
