@@ -1,5 +1,6 @@
 #include "enemies/actors/plain_enemies.h"
 #include "framework/audio/sound_manager.h"
+#include "profile/user.h"
 #include "support/arena_test.h"
 
 namespace game {
@@ -46,11 +47,15 @@ TEST_F(BattleEnd, ChargesReviveAtOnceAndThenComesTheOffer) {
     core->Revive();
     EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
     EXPECT_FLOAT_EQ(hero->hpCurr, hero->GetHp() / 2);
+
+    driver.Wait(2.1f);
+    KillHero();
+    Do("until 2.1 PopupFail");
 }
 
-TEST_F(BattleEnd, AWonBattleStaysWonThroughADeathAndAPause) {
-    int deaths = 0;
-    core->actionGameOver.Add([&] { ++deaths; });
+TEST_F(BattleEnd, AWonBattleStaysWonThroughADeathAndAPauseAndIsPaidOnce) {
+    const int goldBefore = User::Instance()->mGold;
+    core->AddGold(70);
     core->levelSpawnMng->isEndWave = true;
     core->levelSpawnMng->pause = false;
     driver.Frame();
@@ -64,7 +69,10 @@ TEST_F(BattleEnd, AWonBattleStaysWonThroughADeathAndAPause) {
     EXPECT_EQ(core->statusGame, TypeStatusGame::WaitToCompleteGame);
     driver.Wait(0.3f);
     EXPECT_EQ(core->statusGame, TypeStatusGame::Gameover);
-    EXPECT_EQ(deaths, 0);
+
+    core->WinGame();
+    Do("wait 5\nexpect panel PopupVictory\nexpect no-panel PopupRevive");
+    EXPECT_EQ(User::Instance()->mGold - goldBefore, 70);
 }
 
 TEST_F(BattleEnd, TheWinKeyIsDeadWithoutDebugKeys) {
