@@ -32,7 +32,9 @@ TEST_F(PauseAndRevive, ThePauseShowsTheLootAndLeavingSettlesNothing) {
     Do("tap ScreenGameplay/btnPause\n wait 0.6\n tap PopupPause/btnResume");
     EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
 
-    Do("tap ScreenGameplay/btnPause\n wait 0.6");
+    Do("tap ScreenGameplay/btnPause\n wait 0.6\n expect no-node PopupPause/noLoot");
+    Do("tap PopupPause/btnDamage\n until 1 PopupTotalDamage\n wait 1.2\n touch 540 1850\n wait 0.6");
+    EXPECT_EQ(drive::screen::FindNode("PopupPause/itemHolder")->ChildCount(), 4);
     Do("tap PopupPause/btnHome\n wait 5\n expect no-panel ScreenGameplay");
     EXPECT_EQ(User::Instance()->mGold, gold);
 }
@@ -50,12 +52,13 @@ TEST_F(PauseAndRevive, AVideoRevivesTheHeroOnceABattle) {
     EXPECT_EQ(hero->hpCurr, 250);
 
     KillHero();
-    Do("wait 3\n expect no-panel PopupRevive");
+    Do("until 3 PopupFail\n expect no-panel PopupRevive");
 }
 
 TEST_F(PauseAndRevive, AVideoThatEndsAfterTheRefusalRevivesNobody) {
     KillHero();
     Do("until 3 PopupRevive\n wait 0.6\n tap PopupRevive/btnYes\n tap PopupRevive/btnNo\n wait 3");
+    Do("expect panel PopupFail");
     EXPECT_EQ(core->statusGame, TypeStatusGame::Gameover);
 }
 

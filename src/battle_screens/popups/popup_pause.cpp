@@ -5,6 +5,8 @@
 #include "engine/scene/fields.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/menu.h"
+#include "battle_screens/results/loot.h"
+#include "battle_screens/results/popup_total_damage.h"
 
 namespace game {
 namespace {
@@ -20,7 +22,7 @@ REGISTER_COMPONENT(PopupPause);
 
 void PopupPause::Describe(Fields& fields) {
     Panel::Describe(fields);
-    REQUIRED(rows_, itemHolder_, noLoot_, btnSound_, btnMusic_);
+    REQUIRED(rows_, lootList_, noLoot_, btnSound_, btnMusic_);
     HANDLER(OnHome);
     HANDLER(OpenTotalDamage);
     HANDLER(ToggleMusic);
@@ -35,8 +37,9 @@ void PopupPause::Show() {
 }
 
 void PopupPause::ShowLoot() {
-    itemHolder_->DestroyChildren();
-    // JOIN(Loot): a slot for each reward and gear piece of the battle so far
+    const Loot loot = LootOf(CoreGame::Instance()->resourceGame);
+    lootList_->InitItemReward(loot, false);
+    noLoot_->SetActive(loot.rewards.empty() && loot.gear.empty());
 }
 
 void PopupPause::Apply() {
@@ -54,7 +57,7 @@ void PopupPause::OnHome() {
 }
 
 void PopupPause::OpenTotalDamage() {
-    // JOIN(PopupTotalDamage): show it, NotHide
+    PopupUI::Instance()->Show<PopupTotalDamage>(ShowType::NotHide);
 }
 
 void PopupPause::ToggleMusic() {

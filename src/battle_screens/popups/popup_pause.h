@@ -4,8 +4,8 @@
 
 namespace game {
 
+class LootList;
 class PerkRows;
-class SlotRewardElement;
 
 // Stands over a paused battle: the hero's perks, the loot so far, the two sound switches, and the ways on.
 class PopupPause : public Panel {
@@ -26,8 +26,7 @@ private:
     void ToggleEffects();
 
     Ref<PerkRows> rows_;
-    Ref<SlotRewardElement> slotPrefap_;
-    Ref<Node> itemHolder_;
+    Ref<LootList> lootList_;
     Ref<Node> noLoot_;
     // The first switches the music, the second the effects.
     Ref<Node> btnSound_;
