@@ -1,5 +1,6 @@
 #include "battle/core/game_eff.h"
 
+#include "enemies/actors/warnings.h"
 #include "engine/anim/tween.h"
 #include "engine/render/camera.h"
 
@@ -33,6 +34,16 @@ void EffZoomInOut(EntityGame& entity) {
     Tween::Scale(node, rest * kSwell, kSwellSeconds).OnComplete([&node, rest] {
         Tween::Scale(node, rest, kSwellSeconds);
     });
+}
+
+Ref<EffWaring> WaringToWard(Vec2 position) {
+    const Ref<EffWaring> mark = CoreGame::Instance()->Take<EffWaring>();
+    mark->DoWaring(position);
+    return mark;
+}
+
+void WaringLine(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
+    ShowEff<EffWaringLine>(p1)->DrawLine(p1, p2, p3, p4);
 }
 
 }  // namespace game::GameEff

@@ -3,6 +3,10 @@
 #include "battle/core/core_game.h"
 #include "battle/core/effects.h"
 
+namespace game {
+class EffWaring;
+}
+
 // One-line ways to show an effect.
 namespace game::GameEff {
 
@@ -29,7 +33,9 @@ void ShakeScreen();
 // The entity swells and shrinks back, to mark a shot.
 void EffZoomInOut(EntityGame& entity);
 
-// JOIN(EffWaring): WaringToWard(Vec2 position) takes one and calls DoWaring
-// JOIN(EffWaringLine): WaringLine(four points) spawns one, initialises it and calls DrawLine
+// A circle on the spot where something is about to strike.
+Ref<EffWaring> WaringToWard(Vec2 position);
+// Two lines, from `p1` to `p2` and from `p3` to `p4`.
+void WaringLine(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4);
 
 }  // namespace game::GameEff

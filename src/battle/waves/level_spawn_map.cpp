@@ -28,10 +28,6 @@ constexpr float kCullAge = 8;
 constexpr float kCullDistance = 10;
 constexpr float kFetchDistance = 15;
 
-Vec2 Inside(const Rect& area, Vec2 point) {
-    return {Clamp(point.x, area.min.x, area.max.x), Clamp(point.y, area.min.y, area.max.y)};
-}
-
 // A spot at that distance from the square's middle.
 Vec2 SpotAwayFromHero(float nearest, float farthest) {
     const Vec2 hero = CoreGame::Hero().Position();

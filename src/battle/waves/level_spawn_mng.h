@@ -8,6 +8,11 @@ namespace game {
 class BaseEnemy;
 class WaveMode;
 
+// The point of the area that is nearest to `point`.
+inline Vec2 Inside(const Rect& area, Vec2 point) {
+    return {Clamp(point.x, area.min.x, area.max.x), Clamp(point.y, area.min.y, area.max.y)};
+}
+
 // The wave director. It holds the level and the state of its waves, and is the one door through which enemies
 // and drops enter the battle. What happens when is decided by the battle's `WaveMode`.
 class LevelSpawnMng : public Component {

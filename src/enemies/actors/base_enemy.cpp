@@ -4,6 +4,7 @@
 #include "battle/core/game_eff.h"
 #include "battle/core/graph.h"
 #include "battle/waves/level_spawn_mng.h"
+#include "enemies/actors/enemy_shield.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/fields.h"
@@ -77,7 +78,10 @@ void BaseEnemy::Initialze() {
     DoUpdateLayer();
 
     countIgnoreDamage = Hero().BonusConfigCharacter.countIgnoreDamage;
-    // JOIN(EffEnemyShield): when countIgnoreDamage > 0, spawn one, Intialize it and call Active(*this)
+    if (countIgnoreDamage > 0 && !shield_) {
+        shield_ = GameEff::ShowEff<EffEnemyShield>(Position());
+        shield_->Active(*this);
+    }
 }
 
 void BaseEnemy::DoUpdateCharacter() {

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class EffEnemyShield;
 class PlayerCharacter;
 
 // Every enemy, mini-boss and boss: the chase, contact damage, the pipeline that all damage passes through,
@@ -109,6 +110,7 @@ private:
     void SetAnimSpeed(float animSpeed) const;
 
     Ref<PlayerCharacter> hero_;
+    UseRef<EffEnemyShield> shield_;
     Tween push_;
     // The root's scale in the template; unset until the first set-up.
     std::optional<float> mLocalScale_;

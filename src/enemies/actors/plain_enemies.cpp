@@ -2,6 +2,7 @@
 
 #include "battle/core/core_game.h"
 #include "battle/core/ctrl_level_up.h"
+#include "enemies/actors/shooting.h"
 #include "engine/scene/fields.h"
 #include "framework/core/config.h"
 
@@ -10,6 +11,7 @@ namespace game {
 namespace {
 
 constexpr float kPulseSeconds = 2;
+constexpr float kPuddleSeconds = 3;
 // The bird heads for a point this far from the middle.
 constexpr float kWanderRadius = 2;
 
@@ -68,7 +70,7 @@ void EnemyCentipede2::Initialze() {
 void EnemyCentipede2::DoDead(float timeWaitTodead) {
     PulseWalker::DoDead(timeWaitTodead);
     mDieToxic_->SetActive(true);
-    // JOIN(BulletEnemyChemical): a puddle at Position() for 3 s with damage atkCurr, SetExpVisible(false)
+    InforSkillEnemy::SpawnChemical(Position(), atkCurr, kPuddleSeconds);
 }
 
 void EnemyMiniBossBird::OnUnActive() {

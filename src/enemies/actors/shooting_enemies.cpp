@@ -1,6 +1,7 @@
 #include "enemies/actors/shooting_enemies.h"
 
 #include "battle/core/game_eff.h"
+#include "enemies/actors/shooting.h"
 #include "engine/scene/fields.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 namespace {
 
 constexpr float kLashSeconds = 0.5f;
+constexpr float kPuddleSeconds = 3;
 
 }  // namespace
 
@@ -36,13 +38,14 @@ void EnemyRange::Move() {
 }
 
 void EnemyRange::Fire() {
-    // JOIN(InforSkillEnemy): a BulletEnemy from Position() along DirectionToHero(), damage atkCurr, 2 s,
-    // speed 0.03; EffScaleInOut(*this, 1.4f)
+    InforSkillEnemy::EffScaleInOut(*this, 1.4f);
+    InforSkillEnemy::ShootBullet<BulletEnemy>(
+        {.posStart = Position(), .direct = DirectionToHero(), .speed = 0.03f, .timeLife = 2, .damage = atkCurr});
 }
 
 void EnemySpider::OnDeadComplete() {
     EnemyRange::OnDeadComplete();
-    // JOIN(BulletEnemyChemical): a puddle at Position() for 3 s with damage GetAtk()
+    InforSkillEnemy::SpawnChemical(Position(), GetAtk(), kPuddleSeconds);
 }
 
 void EnemyTreeMonster::Describe(Fields& fields) {
@@ -82,8 +85,8 @@ void TimedShooter::Move() {
 }
 
 void TimedShooter::CreateBullet() {
-    // JOIN(InforSkillEnemy): ShootBullet of shot_ from mFire_ (else Position()) along DirectionToHero(),
-    // speed dataCharacter->bulletSpeed / 100, damage atkCurr
+    InforSkillEnemy::ShootBullet(shot_.bullet, {.posStart = mFire_ ? mFire_->Position() : Position(),
+ .direct = DirectionToHero(), .size = shot_.size, .speed = dataCharacter->bulletSpeed / 100, .timeLife = shot_.timeLife, .damage = atkCurr});
     GameEff::EffZoomInOut(*this);
 }
 

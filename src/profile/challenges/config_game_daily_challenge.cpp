@@ -4,6 +4,7 @@
 #include "battle/core/ctrl_level_up.h"
 #include "battle/core/followers.h"
 #include "battle/waves/level_spawn_mng.h"
+#include "enemies/actors/enemy_shield.h"
 #include "hero/character/player_character.h"
 #include "hero/weapons/base_weapon.h"
 
@@ -104,7 +105,7 @@ void ConfigGameDailyChallenge::AddType(TypeDailyChallenge modifier) {
             config.bonusDamageCrit = 0.5f;
             break;
         case Modifier::ShieldBlockDamage:
-            // JOIN(EffEnemyShield): core.myPool->CreatePool<EffEnemyShield>(30)
+            core.myPool->CreatePool<EffEnemyShield>(30);
             config.countIgnoreDamage = 1;
             break;
         case Modifier::PerkX2HpMonster: config.bonusHpEnemy = 1; break;
