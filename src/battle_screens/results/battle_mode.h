@@ -26,7 +26,7 @@ struct BattleMode {
 
     // Once the stamina is paid: finishes the mode's daily quest, and reports the spend and the start.
     void LogStart(int chapter, int level) const;
-    // The last of these alone.
+    // Only the start's event.
     void LogStartEvent(int chapter, int level) const;
     void LogComplete(int chapter, int level, bool isWon) const;
 };

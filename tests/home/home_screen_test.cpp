@@ -1,0 +1,105 @@
+#include "battle/core/core_game.h"
+#include "framework/core/events.h"
+#include "home/main/bottom_bar.h"
+#include "home/main/main_menu_controller.h"
+#include "profile/challenges/challenges.h"
+#include "profile/events/login_calendars.h"
+#include "profile/events/quests.h"
+#include "profile/progress/stamina.h"
+#include "support/home_test.h"
+
+namespace game {
+namespace {
+
+class HomeScreen : public HomeTest {
+protected:
+    // Only the selected tab shows its label.
+    std::string SelectedTab() {
+        driver.Wait(0.3f);
+        std::string labels;
+        for (const auto& tab : FindAll<BottomTabElement>()) {
+            if (tab->node->Child(1).IsActive()) labels += tab->node->Child(1).Get<Label>()->text;
+        }
+        return labels;
+    }
+};
+
+TEST_F(HomeScreen, PlayPaysOnceAndStartsTheCurrentMap) {
+    Me().mStamina->mCurrStamina = 10;
+    Me().mStamina->mTimeRevival = Me().ServerNow();
+    const Vec2 play = drive::screen::FindNode("ScreenBattle/btnPlay")->Position();
+    driver.Touch(play);
+    driver.Touch(play);
+    Do("until 5 ScreenGameplay");
+
+    EXPECT_EQ(Me().mStamina->mCurrStamina, 5);
+    EXPECT_EQ(CoreGame::typeChallenge, TypeChallenge::Traditional);
+    EXPECT_EQ(std::pair(CoreGame::chapterGame, CoreGame::levelGame), std::pair(1, 1));
+    EXPECT_TRUE(Me().mDailyQuest->mSttQuest[ToInt(DailyQuest::TypeDailyQuest::Traditional)]);
+}
+
+TEST_F(HomeScreen, ARefusedPlayChangesNothing) {
+    Do(R"(
+        online off
+        restart
+        wait 6
+        tap ScreenBattle/btnPlay
+        expect text "Please connect"
+    )");
+    EXPECT_EQ(Me().mStamina->mCurrStamina, 30);
+
+    Me().mStamina->mCurrStamina = 4;
+    Do("tap ScreenBattle/btnPlay\nwait 3\nexpect panel ScreenBattle");
+    EXPECT_EQ(Me().mStamina->mCurrStamina, 4);
+}
+
+TEST_F(HomeScreen, LockedTabsSayWhyAndSwipesCountPastThem) {
+    Do("tap PopupTopBotBar/tabEvolve\nexpect text \"Reach level 2\"");
+    Do("tap PopupTopBotBar/tabChallenge\nexpect text \"Pass map 1-1\"");
+    EXPECT_EQ(SelectedTab(), "Battle");
+
+    Do("drag 300 700 800 720 0.2");
+    EXPECT_EQ(SelectedTab(), "Battle");
+    Do("drag 300 700 800 720 0.2");
+    EXPECT_EQ(SelectedTab(), "Shop");
+    Do("tap PopupTopBotBar/tabBattle");
+    EXPECT_EQ(SelectedTab(), "Battle");
+}
+
+TEST_F(HomeScreen, OnlyTheFirstHomeAfterAChallengeOpensOnItsTab) {
+    BottomBarController::page = BottomBarController::PageType::Challenge;
+    ComeHome();
+    EXPECT_EQ(SelectedTab(), "Challenge");
+    ComeHome();
+    EXPECT_EQ(SelectedTab(), "Battle");
+}
+
+TEST_F(HomeScreen, TheEntryChainOpensWhatTheLastBattleUnlocked) {
+    Do("expect no-node ScreenBattle/btPatrol\nexpect no-node ScreenBattle/btDailyClg");
+    Me().AddExp(500);
+    Me().mLevelRw = Me().mLevel;
+    Me().mFeatureM1 = 1;
+    EXPECT_FALSE(MainMenuController::unlockedChallenge());
+
+    ComeHome();
+    // JOIN(PopupUnlockFeature): tap the four announcements away
+    Do("expect node ScreenBattle/btPatrol\nexpect node ScreenBattle/btDailyClg\nexpect-texts-fit\nrestart");
+    EXPECT_EQ((List<int>{Me().mFeatureSt, Me().mFeatureLv, Me().mFeatureM1}), (List<int>{0, 0, 2}));
+}
+
+TEST_F(HomeScreen, BadgesFollowTheirRefreshEvents) {
+    Do("expect node ScreenBattle/nNoti7Login");
+    Me().mWeekLogin->mStatus[0] = WeekLogin::DayStatus::Claimed;
+    GM_GlobalEvent::On7login();
+    Do("expect no-node ScreenBattle/nNoti7Login");
+
+    Me().mChallenge->mLsItem[0].mStatusRw[0] = ClaimStatus::Claimable;
+    GM_GlobalEvent::OnChallenge();
+    Do("expect no-node PopupTopBotBar/nChallenge");
+    Me().mFeatureM1 = 2;
+    GM_GlobalEvent::OnChallenge();
+    Do("expect node PopupTopBotBar/nChallenge");
+}
+
+}  // namespace
+}  // namespace game
