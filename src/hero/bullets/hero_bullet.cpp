@@ -13,6 +13,7 @@ void HeroBullet::Describe(Fields& fields) {
 }
 
 void HeroBullet::OpenUpdate(bool isAwake) {
+    isAwake_ = isAwake;
     if (upgrade1_) upgrade1_->SetActive(!isAwake);
     if (upgrade2_) upgrade2_->SetActive(isAwake);
 }

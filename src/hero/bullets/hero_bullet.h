@@ -23,6 +23,8 @@ protected:
     void CountDamage() const;
 
     DamageTotal total_;
+    // The look that it shows, to pass on to what it leaves behind.
+    bool isAwake_ = false;
 
 private:
     Ref<Node> upgrade1_;
