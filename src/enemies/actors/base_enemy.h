@@ -57,7 +57,6 @@ public:
     void DoUpdateLayer();
     float GetHpMax() const override { return hpInit; }
     float GetSpeed() const override;
-    // JOIN(EnemyMiniBoss): override it with true
     virtual bool IsBoss() const { return false; }
 
     // One step of the chase.
@@ -88,7 +87,7 @@ public:
     // Leaves without a death: no hook, no puff, no drop.
     void Kill() { isDestroy = true; }
     // One that has fallen far behind is brought back to the hero instead of being removed.
-    virtual bool IsWorthFetching() const { return false; }  // JOIN(EnemyMiniBoss): override with true
+    virtual bool IsWorthFetching() const { return false; }
     BaseEnemy* AsEnemy() override { return this; }
 
     void AnimAtk() override;

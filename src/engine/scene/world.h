@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/routine_run.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -79,21 +80,6 @@ private:
 
     std::unordered_map<const Object*, Object*> copies_;
     std::vector<std::pair<Component*, Component*>> originalAndCopy_;
-};
-
-// One started routine, with the routines that it is waiting in.
-struct RoutineRun {
-    explicit RoutineRun(Routine routine);
-
-    void Resume();
-    // Counts the wait down, and resumes when it is over.
-    void Advance();
-
-    Routine root;
-    std::vector<std::coroutine_handle<Routine::promise_type>> stack;
-    std::optional<Wait> wait;
-    int64_t waitingSince = 0;
-    bool ended = false;
 };
 
 // Null for a name that no class has registered.

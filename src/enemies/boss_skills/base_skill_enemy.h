@@ -1,0 +1,105 @@
+#pragma once
+
+#include "framework/game.h"
+
+namespace game {
+
+class EffSmoke;
+class EnemyMiniBoss;
+class PlayerCharacter;
+
+// One attack of a boss. Its cooldown runs while the hero is within its band; then `Run` plays from top to
+// bottom, in place of the boss's walk:
+//
+//     Routine SkillHop::Run() {
+//         enemy->canTarget = false;
+//         AtEnd([this] { enemy->canTarget = true; });
+//         enemy->PlayAnim(TypeAnim::Skill1);
+//         co_await AnimEvent("atk");
+//         GameEff::ShakeScreen();
+//         co_await Seconds(0.5f);
+//     }
+//
+// The waits count only the frames in which the boss is free to act. A run can be cut short at any wait, by a
+// death, a stun or another skill, so whatever it must undo goes to `AtEnd`.
+class BaseSkillEnemy : public Object {
+public:
+    // `EnemyMiniBoss::AddSkill` sets these five. The boss outlives its skills.
+    EnemyMiniBoss* enemy = nullptr;
+    std::string keySkill;
+    // The cooldown, and what is left of it.
+    float timeDelaySkill = 0;
+    float time = 0;
+    // The least and the greatest distance to the hero at which the cooldown runs.
+    Vec2 rangeActiveSkill{0, 0};
+
+    // One frame of the cooldown.
+    void DoUpdateSkill();
+    // Starts a run, which goes as far as its first wait at once.
+    void ActiveSkill();
+    // Ends the run, if there is one, lets the boss walk and restarts the cooldown.
+    void ResetSkill();
+    // For a boss that dies or leaves: ends the run and whatever lingers, and plays nothing.
+    void Dismiss();
+
+    bool IsRunning() const { return run_ != nullptr; }
+    // The runs that it has started.
+    int Uses() const { return uses_; }
+
+protected:
+    // One that never waits acts at once, and does not stop the boss. Its end is `ResetSkill`.
+    virtual Routine Run() = 0;
+
+    // Runs when this run ends, however it does: the last one given first, and before the walk is played.
+    void AtEnd(Action cleanUp) { cleanUps_.push_back(std::move(cleanUp)); }
+    // For a state that outlasts the run: `end` comes after so many seconds in which the boss walks freely, or
+    // with its death. The smoke stays until then. A second call starts the time anew.
+    void Linger(float seconds, Action end);
+
+    // These three tie the run to the animation on track 0: if anybody else replaces that, the run ends and
+    // leaves the new one playing.
+    // Hears the name of every event, in the moment in which it is raised, until the run ends.
+    void OnAnimEvent(std::function<void(const std::string&)> handler);
+    // Until the next event of that name; without one, of any name.
+    Routine AnimEvent(std::string name = "");
+    Routine AnimEnd();
+
+    // The boss chases the hero meanwhile.
+    Routine WalkFor(float seconds);
+
+    // The circle that marks a spot, the arrow that runs from the boss to one, and two lines.
+    void WaringToWard(Vec2 posTarget) const;
+    void WaringArrow(Vec2 posTarget) const;
+    void WaringLine(Vec2 from1, Vec2 to1, Vec2 from2, Vec2 to2) const;
+    // Dust that follows the boss. The end of the run ends it.
+    void ShowSmoke(bool active);
+
+    // Throws when the owner is no `T`.
+    template <class T>
+    T& Boss() const {
+        return dynamic_cast<T&>(*enemy);
+    }
+    PlayerCharacter& mainPlayer() const;
+    Vec2 GetDirectWithPlayer() const;
+
+private:
+    void Step();
+    void Proceed(void (RoutineRun::*how)());
+    void EndRun();
+    void EndLinger();
+    Token ListenToEvents(std::function<void(const std::string&)> handler);
+    bool IsAnimationReplaced() const;
+
+    std::shared_ptr<RoutineRun> run_;
+    Token step_;
+    std::vector<Action> cleanUps_;
+    // How many waits and handlers depend on the animation, and which playing of it they mean.
+    int animationTies_ = 0;
+    int animationRun_ = 0;
+    Token lingerTimer_;
+    Action lingerEnd_;
+    UseRef<EffSmoke> effSmoke_;
+    int uses_ = 0;
+};
+
+}  // namespace game

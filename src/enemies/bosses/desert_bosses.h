@@ -1,0 +1,89 @@
+#pragma once
+
+#include "enemies/bosses/enemy_boss.h"
+
+// The bosses of the desert. Each charges through a cloud of dust, and stops when it reaches the hero.
+namespace game {
+
+class DesertBoss : public EnemyBoss {
+public:
+    // A last mark of a trail that is near no place in the arena.
+    static constexpr Vec2 kNoTrail{1000, 0};
+
+    // The dust, hidden at the set-up.
+    Ref<Node> mFxBui;
+    Ref<Collider> mCollider;
+    // While set, touching the hero resets "skill1".
+    bool mIsRuningSkill1 = false;
+
+    using EnemyBoss::EnemyBoss;
+
+    void Describe(Fields& fields) override;
+    void Initialze() override;
+    void DoEngagePlayer(BaseCharacter& target) override;
+};
+
+class EnemyBossScorpion2 : public DesertBoss {
+public:
+    Vec2 mPosEndChemical = kNoTrail;
+
+    EnemyBossScorpion2() : DesertBoss({.skill1 = {"flash", true}}) {}
+
+    void Initialze() override;
+};
+
+class EnemyBossCentipede2 : public DesertBoss {
+public:
+    // The seven segments into which it splits, head first, and the flash of the split.
+    List<Sprite> SPPART;
+    Ref<Node> mFxSplist;
+
+    void Describe(Fields& fields) override;
+    void Initialze() override;
+};
+
+class EnemyBossSand2 : public DesertBoss {
+public:
+    enum class Step { Idle, Charging, Underground, Surfacing };
+
+    // Of its charge. Touching the hero turns `Charging` into `Underground`.
+    Step mStepSk1 = Step::Idle;
+    Vec2 mPosEndSand = kNoTrail;
+
+    EnemyBossSand2() : DesertBoss({.skill1 = {"flash", true}, .skill2 = {"attack"}, .skill3 = {"buff"}}) {}
+
+    void Initialze() override;
+    void DoEngagePlayer(BaseCharacter& target) override;
+};
+
+class EnemyBossSpider2 : public DesertBoss {
+public:
+    EnemyBossSpider2() : DesertBoss({.skill1 = {"jump"}}) {}
+
+    void Initialze() override;
+    // Adds two spiders of the next size down, each half as strong. No fight calls for it.
+    virtual void Split();
+
+protected:
+    template <class Spider>
+    void SplitInto(float gap) const;
+};
+
+class EnemyBossSpiderSmall1 : public EnemyBossSpider2 {
+public:
+    void Split() override;
+
+private:
+    void SpawnItem() override {}
+};
+
+class EnemyBossSpiderSmall2 : public EnemyBossSpider2 {
+public:
+    void Initialze() override;
+    void Split() override {}
+
+private:
+    void SpawnItem() override {}
+};
+
+}  // namespace game

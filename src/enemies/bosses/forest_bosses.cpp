@@ -1,0 +1,97 @@
+#include "enemies/bosses/forest_bosses.h"
+
+#include "battle/core/game_eff.h"
+#include "enemies/actors/plain_enemies.h"
+#include "engine/scene/fields.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMinions = 15;
+constexpr float kMinionRingRadius = 2;
+
+}  // namespace
+
+REGISTER_COMPONENT(EnemyMiniBossBear);
+REGISTER_COMPONENT(EnemyBossBee);
+REGISTER_COMPONENT(EnemyBossGreenMuation);
+REGISTER_COMPONENT(EnemyBossFrog);
+REGISTER_COMPONENT(EnemyBossMonsterLava);
+REGISTER_COMPONENT(EnemyBossEnemyScorpion);
+
+void EnemyMiniBossBear::Initialze() {
+    EnemyBoss::Initialze();
+
+    // JOIN(SkillEnemyAtk): AddSkill<SkillEnemyAtk>("skill1", 2, {0, 999});
+
+    // JOIN(SkillEnemyBearMoveFast): AddSkill<SkillEnemyBearMoveFast>("skill2", 3.5f, {0, 999});
+}
+
+void EnemyMiniBossBear::DoGetHitStun(float seconds, float damage) {
+    EnemyBoss::DoGetHitStun(seconds, damage);
+    if (!IsImmuneToControl()) ResetAllSkills();
+}
+
+void EnemyBossBee::Initialze() {
+    EnemyBoss::Initialze();
+
+    // JOIN(SkillBossBee1): AddSkill<SkillBossBee1>("skill2", 2, {0, 10});
+
+    // JOIN(SkillEnemyFastMove5): AddSkill<SkillEnemyFastMove5>("skill1", 3, {2, 10});
+}
+
+void EnemyBossGreenMuation::Describe(Fields& fields) {
+    EnemyBoss::Describe(fields);
+    REQUIRED(warings);
+}
+
+void EnemyBossGreenMuation::Initialze() {
+    EnemyBoss::Initialze();
+    ResetWaring();
+    actionSkill = nullptr;
+    animSkeleton->onComplete.Set(this, [this](const std::string& clip) {
+        if (clip == "buff" && !isDead) RaiseMinions();
+    });
+    animSkeleton->onEvent.Set(this, [this](const std::string& clip, const std::string& event) {
+        const bool isBlow = (clip == "attack" && event == "atk") || (clip == "attack1" && event == "atk1");
+        if (isBlow && !isDead) Strike();
+    });
+
+    // JOIN(SkillEnemyGreenMuation1): AddSkill<SkillEnemyGreenMuation1>("skill1", 3, {0, 10});
+
+    // JOIN(SkillEnemyGreenMuation2): AddSkill<SkillEnemyGreenMuation2>("skill2", 5, {0, 10});
+
+    // JOIN(SkillEnemyGreenMuation3): AddSkill<SkillEnemyGreenMuation3>("skill3", 6, {0, 10});
+}
+
+void EnemyBossGreenMuation::RaiseMinions() const {
+    for (int i = 0; i < kMinions; ++i) {
+        const Vec2 offset = CoreGame::DirFromAngle(360.f / kMinions * i) * kMinionRingRadius;
+        CoreGame::Instance()->Spawn<EnemyGreenMutation>(Position() + offset)->Initialze();
+    }
+}
+
+void EnemyBossGreenMuation::Strike() {
+    GameEff::ShakeScreen();
+    if (const Action armed = std::exchange(actionSkill, nullptr)) armed();
+}
+
+void EnemyBossGreenMuation::OpenWaring(int index) const {
+    ResetWaring();
+    warings[index]->SetActive(true);
+}
+
+void EnemyBossGreenMuation::ResetWaring() const {
+    for (const Ref<Node>& mark : warings) {
+        mark->SetActive(false);
+    }
+}
+
+void EnemyBossEnemyScorpion::Initialze() {
+    EnemyBoss::Initialze();
+
+    // JOIN(SkillBossFireBullet): AddSkill<SkillBossFireBullet>("skill1", 3, {0, 10});
+}
+
+}  // namespace game

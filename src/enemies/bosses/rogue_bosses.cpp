@@ -1,0 +1,96 @@
+#include "enemies/bosses/rogue_bosses.h"
+
+#include "engine/scene/fields.h"
+
+namespace game {
+
+namespace {
+
+// Below this share of its health the monkey gains that much speed.
+constexpr float kEnragedHealth = 0.2f;
+constexpr float kEnragedSpeed = 0.5f;
+
+}  // namespace
+
+REGISTER_COMPONENT(EnemyBossDumbMonkey);
+REGISTER_COMPONENT(EnemyBossElephan);
+REGISTER_COMPONENT(EnemyBossRobot);
+REGISTER_COMPONENT(EnemyBossUmboo);
+REGISTER_COMPONENT(EnemyBossMadMan);
+REGISTER_COMPONENT(EnemyBossOpOp);
+
+void EnemyBossDumbMonkey::OnUnActive() {
+    EnemyBoss::OnUnActive();
+    enraged_ = false;
+}
+
+void EnemyBossDumbMonkey::Initialze() {
+    EnemyBoss::Initialze();
+
+    // JOIN(SkillBossMonkeyFire): AddSkill<SkillBossMonkeyFire>("skill2", 8, {0, 10000});
+
+    // JOIN(SkillBossMonkey): AddSkill<SkillBossMonkey>("skill1", 5, {0, 10000});
+}
+
+void EnemyBossDumbMonkey::DoUpdateCharacter() {
+    EnemyBoss::DoUpdateCharacter();
+    if (hpCurr / hpInit < kEnragedHealth && !std::exchange(enraged_, true)) speedIncre += kEnragedSpeed;
+}
+
+void EnemyBossElephan::Describe(Fields& fields) {
+    EnemyBoss::Describe(fields);
+    REQUIRED(effShield);
+}
+
+void EnemyBossElephan::Initialze() {
+    EnemyBoss::Initialze();
+    shiled = false;
+    effShield->SetActive(false);
+
+    // JOIN(SkillEnemyElephan1): AddSkill<SkillEnemyElephan1>("skill3", 5, {0, 99});
+
+    // JOIN(SkillEnemyBossFire1): AddSkill<SkillEnemyBossFire1<BulletEnemyShockWave>>("skill3", 3, {0, 99});
+
+    // JOIN(EnemySkillShield): AddSkill<EnemySkillShield>("skill4", 10, {0, 99});
+}
+
+void EnemyBossRobot::Initialze() {
+    EnemyBoss::Initialze();
+
+    // JOIN(SkillRobotFire2): AddSkill<SkillRobotFire2>("skill3", 7, {0, 99});
+
+    // JOIN(SkillRobotFire1): AddSkill<SkillRobotFire1>("skill3", 5, {0, 99});
+}
+
+void EnemyBossUmboo::Initialze() {
+    EnemyBoss::Initialze();
+
+    // JOIN(SKillOpOp): AddSkill<SKillOpOp>("skill3", 5, {0, 99});
+
+    // JOIN(SkillEnemyUmboo): AddSkill<SkillEnemyUmboo>("skill3", 10, {0, 99});
+}
+
+void EnemyBossMadMan::Initialze() {
+    EnemyBoss::Initialze();
+
+    // JOIN(SkillEnemyBossFire2): AddSkill<SkillEnemyBossFire2<BulletEnemyStone>>("skill1", 3, {0, 10000}).AddParam(size 1, speed 8, life 10);
+
+    // JOIN(SkillFastMoveMadMan): AddSkill<SkillFastMoveMadMan>("skill2", 5, {0, 10000});
+
+    // JOIN(SKillAutoHeal): AddSkill<SKillAutoHeal>("skill3", 30, {0, 10000});
+}
+
+void EnemyBossOpOp::Describe(Fields& fields) {
+    EnemyBoss::Describe(fields);
+    REQUIRED(posStart);
+}
+
+void EnemyBossOpOp::Initialze() {
+    EnemyBoss::Initialze();
+
+    // JOIN(SKillOpOp): AddSkill<SKillOpOp>("skill2", 2, {0, 10000});
+
+    // JOIN(SKillOpOp1): AddSkill<SKillOpOp1>("skill2", 5, {0, 10000});
+}
+
+}  // namespace game
