@@ -163,7 +163,7 @@ void ItemLevelUpLevel::DoUpdate() {
 
 void ItemRandomBoss::DoUpdate() {
     Destroy();
-    // JOIN(SpawnRandomMiniBoss): CoreGame::Instance()->levelSpawnMng->SpawnRandomMiniBoss(Position())
+    CoreGame::Instance()->levelSpawnMng->SpawnRandomMiniBoss(Position());
 }
 
 void ItemRandom::Describe(Fields& fields) {

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class BaseCharacter;
 class BaseEnemy;
 class WaveMode;
 
@@ -72,8 +73,14 @@ public:
     // Removes the enemies that have fallen far behind, or brings them back when they matter.
     void KillOutSide();
 
-    // JOIN(SpawnAreaBoss): SpawnAreaBoss, GetCharacter and both SpawnRandomMiniBoss, in
-    // level_spawn_bosses.cpp
+    // Raises the arena round the boss, except on the square map, and opens the boss bar.
+    void SpawnAreaBoss(BaseCharacter& boss);
+    // The first living enemy that waits to join: at a wave's start, the first of its first group.
+    Ref<BaseCharacter> GetCharacter() const;
+    // One of the level's mini-bosses with its asset's stats; unset when the level has none. At a given spot
+    // it stands at once; without one it drops in beside the hero.
+    Ref<BaseEnemy> SpawnRandomMiniBoss(Vec2 position);
+    Ref<BaseEnemy> SpawnRandomMiniBoss();
 
     void Describe(Fields& fields) override;
     void Update() override;

@@ -131,7 +131,7 @@ void WaveMode::ScheduleCrate() {
 }
 
 void WaveMode::PresentBoss() {
-    // JOIN(SpawnAreaBoss): if (Wave().IsBossWave()) director_.SpawnAreaBoss(*director_.GetCharacter())
+    if (Wave().IsBossWave()) director_.SpawnAreaBoss(*director_.GetCharacter());
 }
 
 void WaveMode::PlayWaveMusic() const {

@@ -63,7 +63,7 @@ void EnemyMiniBoss::PrepareEntrance() {
 }
 
 void EnemyMiniBoss::StartEntrance() {
-    // JOIN(EffWaring): bosses fills this: GameEff::WaringToWard(Position())
+    GameEff::WaringToWard(Position());
     Tween::LocalMove(*transLayer, *lookRest_, kFallSeconds).SetEase(Ease::InBack).OnComplete(this, [this] {
         GameEff::ShowEff<EffBoss1>(*this);
         GameEff::ShakeScreen();
@@ -124,8 +124,8 @@ void EnemyMiniBoss::Resume() {
     if (!IsContainEffHit(TypeEffect::Stun)) animSkeleton->timeScale = 1;
 }
 
-BaseSkillEnemy& EnemyMiniBoss::AddSkill(std::unique_ptr<BaseSkillEnemy> skill, std::string key, float cooldown,
-                                        Vec2 band) {
+BaseSkillEnemy& EnemyMiniBoss::AddSkill(std::unique_ptr<BaseSkillEnemy> skill, std::string key,
+                                        float cooldown, Vec2 band) {
     skill->enemy = this;
     skill->keySkill = std::move(key);
     skill->time = skill->timeDelaySkill = cooldown;

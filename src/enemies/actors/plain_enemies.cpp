@@ -42,18 +42,16 @@ REGISTER_COMPONENT(EnemyLizard2);
 REGISTER_COMPONENT(EnemyCentipede2);
 REGISTER_COMPONENT(EnemyMiniBossBird);
 
-void PulseWalker::ReLoadData() {
+float SpeedPulse::Advance() {
+    mTime_ += Time::Delta();
+    if (mTime_ <= kPulseSeconds) return 0;
     mTime_ = 0;
-    mUpSpeed_ = false;
+    mUpSpeed_ = !mUpSpeed_;
+    return mUpSpeed_ ? Config::MOVE1_MULTI : -Config::MOVE1_MULTI;
 }
 
 void PulseWalker::Move() {
-    mTime_ += Time::Delta();
-    if (mTime_ > kPulseSeconds) {
-        mTime_ = 0;
-        mUpSpeed_ = !mUpSpeed_;
-        mPercentSpeed += mUpSpeed_ ? Config::MOVE1_MULTI : -Config::MOVE1_MULTI;
-    }
+    mPercentSpeed += pulse_.Advance();
     BaseEnemy::Move();
 }
 

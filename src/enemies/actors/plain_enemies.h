@@ -28,15 +28,24 @@ class EnemyToad82 : public BaseEnemy {};
 class EnemyThornyEye84 : public BaseEnemy {};
 class EnemyChildBat : public BaseEnemy {};
 
-// Walks and runs in turn, two seconds each.
-class PulseWalker : public BaseEnemy {
+// Two seconds of walking and two of running, in turn.
+class SpeedPulse {
 public:
-    void ReLoadData() override;
-    void Move() override;
+    // One frame. Answers what to add to the speed factor: nothing, except at a turn.
+    float Advance();
 
 private:
     float mTime_ = 0;
     bool mUpSpeed_ = false;
+};
+
+class PulseWalker : public BaseEnemy {
+public:
+    void ReLoadData() override { pulse_ = {}; }
+    void Move() override;
+
+private:
+    SpeedPulse pulse_;
 };
 
 class EnemyLizard2 : public PulseWalker {};

@@ -2,6 +2,7 @@
 
 #include "battle/core/game_eff.h"
 #include "enemies/actors/enemy_mini_boss.h"
+#include "enemies/actors/warnings.h"
 #include "engine/scene/routine_run.h"
 #include "hero/character/player_character.h"
 
@@ -127,16 +128,8 @@ Routine BaseSkillEnemy::WalkFor(float seconds) {
     }
 }
 
-void BaseSkillEnemy::WaringToWard([[maybe_unused]] Vec2 posTarget) const {
-    // JOIN(EffWaring): bosses fills this
-}
-
-void BaseSkillEnemy::WaringArrow([[maybe_unused]] Vec2 posTarget) const {
-    // JOIN(EffWaringMoveToWard): bosses fills this
-}
-
-void BaseSkillEnemy::WaringLine(Vec2, Vec2, Vec2, Vec2) const {
-    // JOIN(EffWaringLine): bosses fills this
+void BaseSkillEnemy::WaringArrow(Vec2 posTarget) const {
+    CoreGame::Instance()->Take<EffWaringMoveToWard>()->DoWaring(enemy->Position(), posTarget);
 }
 
 void BaseSkillEnemy::ShowSmoke(bool active) {

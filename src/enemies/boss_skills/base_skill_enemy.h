@@ -67,10 +67,8 @@ protected:
     // The boss chases the hero meanwhile.
     Routine WalkFor(float seconds);
 
-    // The circle that marks a spot, the arrow that runs from the boss to one, and two lines.
-    void WaringToWard(Vec2 posTarget) const;
+    // The arrow that runs from the boss to the spot. Circles and lines are `GameEff`'s.
     void WaringArrow(Vec2 posTarget) const;
-    void WaringLine(Vec2 from1, Vec2 to1, Vec2 from2, Vec2 to2) const;
     // Dust that follows the boss. The end of the run ends it.
     void ShowSmoke(bool active);
 

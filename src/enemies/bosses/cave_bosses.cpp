@@ -1,8 +1,7 @@
 #include "enemies/bosses/cave_bosses.h"
 
-#include "battle/core/core_game.h"
+#include "enemies/actors/shooting.h"
 #include "engine/scene/fields.h"
-#include "hero/bullets/base_bullet.h"
 
 namespace game {
 
@@ -62,6 +61,11 @@ void EnemyBossBat::DoUpdateCharacter() {
     node->SetScale({std::copysign(size, node->Scale().x), size});
 }
 
+void EnemyBossTreeMonster::Describe(Fields& fields) {
+    EnemyBoss::Describe(fields);
+    REQUIRED(auraDamage_);
+}
+
 void EnemyBossTreeMonster::OnUnActive() {
     EnemyBoss::OnUnActive();
     if (bulletEnemy_) bulletEnemy_->DoDestroy();
@@ -71,7 +75,7 @@ void EnemyBossTreeMonster::OnUnActive() {
 void EnemyBossTreeMonster::Initialze() {
     EnemyBoss::Initialze();
     SetPosition({0, 0});
-    // JOIN(BulletEnemyChemical): bosses fills this: the aura
+    if (!bulletEnemy_) bulletEnemy_ = InforSkillEnemy::SpawnChemical(Position(), auraDamage_, /*time=*/0);
 
     // JOIN(SkillEnemyDamage): AddSkill<SkillEnemyDamage>("skill1", 2, {0, 10});
 

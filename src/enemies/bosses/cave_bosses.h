@@ -5,6 +5,8 @@
 // The goblin, and the bosses that share its haunts.
 namespace game {
 
+class BaseBullet;
+
 class EnemyBossGolbin : public EnemyBoss {
 public:
     // While set, hits do 70 per cent. `effDecreDamage` is the shield's picture.
@@ -41,12 +43,14 @@ class EnemyBossTreeMonster : public EnemyBoss {
 public:
     EnemyBossTreeMonster() : EnemyBoss({.move = {"idle", true}}) {}
 
+    void Describe(Fields& fields) override;
     void OnUnActive() override;
     void Initialze() override;
     void DoUpdateCharacter() override;
     void Move() override;
 
 private:
+    float auraDamage_ = 0;
     UseRef<BaseBullet> bulletEnemy_;
 };
 

@@ -5,6 +5,8 @@
 // The bosses of the volcano.
 namespace game {
 
+class BaseBullet;
+
 class EnemyBossCentipede3 : public EnemyBoss {
 public:
     EnemyBossCentipede3() : EnemyBoss({.skill1 = {"attack"}}) {}
@@ -51,7 +53,8 @@ public:
 
 class EnemyBossRockLava : public EnemyBoss {
 public:
-    EnemyBossRockLava() : EnemyBoss({.skill1 = {"flash"}, .skill2 = {"attack"}, .skill3 = {"attack1", true}}) {}
+    EnemyBossRockLava()
+        : EnemyBoss({.skill1 = {"flash"}, .skill2 = {"attack"}, .skill3 = {"attack1", true}}) {}
 
     void Initialze() override;
 };

@@ -1,7 +1,7 @@
 #include "enemies/bullets/scorpion_egg.h"
 
 #include "battle/core/core_game.h"
-#include "enemies/actors/base_enemy.h"
+#include "enemies/actors/mini_bosses.h"
 #include "engine/scene/fields.h"
 
 namespace game {
@@ -24,11 +24,9 @@ void ScorpionEgg::Describe(Fields& fields) {
 
 void ScorpionEgg::OnGenCreepScorpion() {
     for (const Vec2& offset : kHatchlingOffsets) {
-        // JOIN(EnemyMiniBossScorpionChild2): spawn that class
-        const auto hatchling = CoreGame::Instance()->Spawn<BaseEnemy>(Position() + offset);
+        const auto hatchling = CoreGame::Instance()->Spawn<EnemyMiniBossScorpionChild2>(Position() + offset);
         hatchling->hpInit = hatchling->hpCurr = mHpScorpion;
         hatchling->atkCurr = mAtkScorpion;
-        hatchling->body->kinematic = false;
         hatchling->Initialze();
     }
 }

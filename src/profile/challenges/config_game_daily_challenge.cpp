@@ -63,7 +63,7 @@ void PunishIdling() {
 }
 
 void CallMiniBoss() {
-    // JOIN(SpawnRandomMiniBoss): CoreGame::Instance()->levelSpawnMng->SpawnRandomMiniBoss()
+    CoreGame::Instance()->levelSpawnMng->SpawnRandomMiniBoss();
 }
 
 void CallMiniBossPairs() {
