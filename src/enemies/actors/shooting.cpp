@@ -31,6 +31,20 @@ Vec2 GetDirectPlayer(const BaseEnemy& enemy) {
     return enemy.DirectionToHero();
 }
 
+List<Vec2> Ring(int count) {
+    List<Vec2> directions;
+    for (int i = 0; i < count; ++i) {
+        directions.push_back(CoreGame::DirFromAngle(360.f / count * i));
+    }
+    return directions;
+}
+
+Vec2 Scatter(int reach) {
+    const int x = Random::Int(-reach, reach);
+    const int y = Random::Int(-reach, reach);
+    return {x, y};
+}
+
 void ShootBullet(BaseBullet& bullet, const ParamBullet& param) {
     bullet.speed = param.speed;
     bullet.damage = param.damage;

@@ -32,6 +32,11 @@ Vec2 GetTarget();
 Vec2 GetTargetWhithPlayer(const BaseEnemy& enemy, float maxDis);
 Vec2 GetDirectPlayer(const BaseEnemy& enemy);
 
+// So many evenly spread directions, anticlockwise from straight up.
+List<Vec2> Ring(int count);
+// A random offset in whole units, from `-reach` to `reach - 1` on each axis.
+Vec2 Scatter(int reach);
+
 // A bullet that the caller has taken from its pool.
 void ShootBullet(BaseBullet& bullet, const ParamBullet& param);
 Ref<BulletEnemy> ShootBullet(const std::string& className, const ParamBullet& param);
