@@ -1,5 +1,6 @@
 #include "enemies/actors/mini_bosses.h"
 
+#include "enemies/boss_skills/aimed_volleys.h"
 #include "enemies/actors/shooting.h"
 #include "engine/scene/fields.h"
 #include "hero/character/player_character.h"
@@ -76,7 +77,7 @@ void EnemyMiniBossButterFly::OnDeadComplete() {
 
 void EnemyMiniBossBee::Initialze() {
     EnemyMiniBoss::Initialze();
-    // JOIN(SkillEnemyBeeShoot): AddSkill<SkillEnemyBeeShoot>("skill1", atkSpeed, {0, atkRange});
+    AddSkill<SkillEnemyBeeShoot>("skill1", atkSpeed, {0, atkRange});
 }
 
 void EnemyMiniBossBee::DoDead(float timeWaitTodead) {

@@ -45,7 +45,7 @@ Routine SkillBossLizard::Run() {
 
 void SkillBossFire1::Fire() {
     ShootBullet3({.posStart = Muzzle(), .posTarget = GetTarget(), .size = 2, .damage = Attack()});
-    WaringToWard(GetTarget());
+    GameEff::WaringToWard(GetTarget());
 }
 
 void SkillEnemyBeeShoot::Fire() {
@@ -110,7 +110,7 @@ void SKillOpOp1::Fire() {
     missile->NoisePos = Scatter(2);
     missile->damage = HeroHp() * 0.05f;
     missile->Initlize();
-    WaringToWard(missile->posTarget);
+    GameEff::WaringToWard(missile->posTarget);
 }
 
 }  // namespace game

@@ -56,8 +56,9 @@ protected:
     // with its death. The smoke stays until then. A second call starts the time anew.
     void Linger(float seconds, Action end);
 
-    // These three tie the run to the animation on track 0: if anybody else replaces that, the run ends and
+    // These four tie the run to the animation on track 0: if anybody else replaces that, the run ends and
     // leaves the new one playing.
+    void TieToAnimation() { ++animationTies_; }
     // Hears the name of every event, in the moment in which it is raised, until the run ends.
     void OnAnimEvent(std::function<void(const std::string&)> handler);
     // Until the next event of that name; without one, of any name.

@@ -35,7 +35,7 @@ void PointAt(Node& node, Vec2 point) {
 
 Routine CrossLaserSkill::Run() {
     const Vec2 centre = Muzzle();
-    WaringLine(centre - kCrossRight, centre + kCrossRight, centre + kCrossUp, centre - kCrossUp);
+    GameEff::WaringLine(centre - kCrossRight, centre + kCrossRight, centre + kCrossUp, centre - kCrossUp);
     GameEff::ShakeScreen();
     co_await Seconds(kCrossWarning);
 
@@ -61,7 +61,7 @@ Routine SkillBossShootLaze::Run() {
 
     GameEff::ShakeScreen();
     const Vec2 target = mainPlayer().Position();
-    WaringToWard(target);
+    GameEff::WaringToWard(target);
     for (float rest = kSweepRest; rest > 0;) {
         tip->SetPosition(MoveTowards(tip->Position(), target, kSweepSpeed * Time::Delta()));
         if (Distance(tip->Position(), target) < kSweepArrived) rest -= Time::Delta();

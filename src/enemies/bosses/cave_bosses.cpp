@@ -1,5 +1,7 @@
 #include "enemies/bosses/cave_bosses.h"
 
+#include "enemies/boss_skills/placing_skills.h"
+#include "enemies/boss_skills/aimed_volleys.h"
 #include "enemies/actors/shooting.h"
 #include "engine/scene/fields.h"
 
@@ -30,9 +32,8 @@ void EnemyBossGolbin::Initialze() {
     shieldDamage = false;
     effDecreDamage->SetActive(false);
 
-    // JOIN(SkillFireBullet): AddSkill<SkillFireBullet>("skill2", 1, {0, 99});
-
-    // JOIN(SkillFireBullet2): AddSkill<SkillFireBullet2>("skill3", 3, {0, 99});
+    AddSkill<SkillFireBullet>("skill2", 1, {0, 99});
+    AddSkill<SkillFireBullet2>("skill3", 3, {0, 99});
 
     // JOIN(SkillEnemyFastMove3): AddSkill<SkillEnemyFastMove3>("skill3", 4, {0, 99});
 
@@ -42,9 +43,8 @@ void EnemyBossGolbin::Initialze() {
 void EnemyBossSnake::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillBossFire1): AddSkill<SkillBossFire1>("Atk1", 2, {0, 99});
-
-    // JOIN(SkillBossFire): AddSkill<SkillBossFire>("Atk1", 5, {0, 99});
+    AddSkill<SkillBossFire1>("Atk1", 2, {0, 99});
+    AddSkill<SkillBossFire>("Atk1", 5, {0, 99});
 }
 
 void EnemyBossBat::Initialze() {
@@ -52,7 +52,7 @@ void EnemyBossBat::Initialze() {
 
     // JOIN(SkillEnemyFastMove3): AddSkill<SkillEnemyFastMove3>("skill3", 3, {0, 99});
 
-    // JOIN(SkillBossSummonBat): AddSkill<SkillBossSummonBat>("skill3", 5, {0, 99});
+    AddSkill<SkillBossSummonBat>("skill3", 5, {0, 99});
 }
 
 void EnemyBossBat::DoUpdateCharacter() {
@@ -77,11 +77,11 @@ void EnemyBossTreeMonster::Initialze() {
     SetPosition({0, 0});
     if (!bulletEnemy_) bulletEnemy_ = InforSkillEnemy::SpawnChemical(Position(), auraDamage_, /*time=*/0);
 
-    // JOIN(SkillEnemyDamage): AddSkill<SkillEnemyDamage>("skill1", 2, {0, 10});
+    AddSkill<SkillEnemyDamage>("skill1", 2, {0, 10});
 
     // JOIN(SkillEnemyFastMove1): AddSkill<SkillEnemyFastMove1>("skill1", 4, {0, 10});
 
-    // JOIN(SkillEnemySpawnTree): AddSkill<SkillEnemySpawnTree>("skill1", 15, {0, 10});
+    AddSkill<SkillEnemySpawnTree>("skill1", 15, {0, 10});
 }
 
 void EnemyBossTreeMonster::DoUpdateCharacter() {

@@ -1,5 +1,8 @@
 #include "enemies/bosses/desert_bosses.h"
 
+#include "enemies/boss_skills/ring_volleys.h"
+#include "enemies/boss_skills/placing_skills.h"
+#include "enemies/boss_skills/aimed_volleys.h"
 #include "battle/core/core_game.h"
 #include "engine/scene/fields.h"
 
@@ -35,9 +38,8 @@ void EnemyBossScorpion2::Initialze() {
 
     // JOIN(SkillScorpionBs1): AddSkill<SkillScorpionBs1>("skill1", 5, {0, 10000});
 
-    // JOIN(SkillScorpionBs2): AddSkill<SkillScorpionBs2>("skill2", 15, {0, 10000});
-
-    // JOIN(SkillScorpionBs3): AddSkill<SkillScorpionBs3>("skill3", 12, {0, 10000});
+    AddSkill<SkillScorpionBs2>("skill2", 15, {0, 10000});
+    AddSkill<SkillScorpionBs3>("skill3", 12, {0, 10000});
 }
 
 void EnemyBossCentipede2::Describe(Fields& fields) {
@@ -61,9 +63,8 @@ void EnemyBossSand2::Initialze() {
 
     // JOIN(SkillSandBs1): AddSkill<SkillSandBs1>("skill1", 3, {0, 10000});
 
-    // JOIN(SkillSandBs2): AddSkill<SkillSandBs2>("skill2", 6, {0, 10000});
-
-    // JOIN(SkillSandBs3): AddSkill<SkillSandBs3>("skill3", 10, {0, 10000});
+    AddSkill<SkillSandBs2>("skill2", 6, {0, 10000});
+    AddSkill<SkillSandBs3>("skill3", 10, {0, 10000});
 }
 
 void EnemyBossSand2::DoEngagePlayer(BaseCharacter& target) {
@@ -74,9 +75,8 @@ void EnemyBossSand2::DoEngagePlayer(BaseCharacter& target) {
 void EnemyBossSpider2::Initialze() {
     DesertBoss::Initialze();
 
-    // JOIN(SkillSpriderShoot): AddSkill<SkillSpriderShoot>("skill1", 5, {0, 10000});
-
-    // JOIN(SkillSpiderBs2): AddSkill<SkillSpiderBs2>("skill2", 2, {0, 10000});
+    AddSkill<SkillSpriderShoot>("skill1", 5, {0, 10000});
+    AddSkill<SkillSpiderBs2>("skill2", 2, {0, 10000});
 
     // JOIN(SKillOpOp): AddSkill<SKillOpOp>("skill3", 3, {0, 10000});
 }

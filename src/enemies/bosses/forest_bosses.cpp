@@ -1,5 +1,9 @@
 #include "enemies/bosses/forest_bosses.h"
 
+#include "enemies/boss_skills/ring_volleys.h"
+#include "enemies/boss_skills/placing_skills.h"
+#include "enemies/boss_skills/cued_volleys.h"
+#include "enemies/boss_skills/aimed_volleys.h"
 #include "battle/core/game_eff.h"
 #include "enemies/actors/plain_enemies.h"
 #include "engine/scene/fields.h"
@@ -23,7 +27,7 @@ REGISTER_COMPONENT(EnemyBossEnemyScorpion);
 void EnemyMiniBossBear::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillEnemyAtk): AddSkill<SkillEnemyAtk>("skill1", 2, {0, 999});
+    AddSkill<SkillEnemyAtk>("skill1", 2, {0, 999});
 
     // JOIN(SkillEnemyBearMoveFast): AddSkill<SkillEnemyBearMoveFast>("skill2", 3.5f, {0, 999});
 }
@@ -36,7 +40,7 @@ void EnemyMiniBossBear::DoGetHitStun(float seconds, float damage) {
 void EnemyBossBee::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillBossBee1): AddSkill<SkillBossBee1>("skill2", 2, {0, 10});
+    AddSkill<SkillBossBee1>("skill2", 2, {0, 10});
 
     // JOIN(SkillEnemyFastMove5): AddSkill<SkillEnemyFastMove5>("skill1", 3, {2, 10});
 }
@@ -58,11 +62,9 @@ void EnemyBossGreenMuation::Initialze() {
         if (isBlow && !isDead) Strike();
     });
 
-    // JOIN(SkillEnemyGreenMuation1): AddSkill<SkillEnemyGreenMuation1>("skill1", 3, {0, 10});
-
-    // JOIN(SkillEnemyGreenMuation2): AddSkill<SkillEnemyGreenMuation2>("skill2", 5, {0, 10});
-
-    // JOIN(SkillEnemyGreenMuation3): AddSkill<SkillEnemyGreenMuation3>("skill3", 6, {0, 10});
+    AddSkill<SkillEnemyGreenMuation1>("skill1", 3, {0, 10});
+    AddSkill<SkillEnemyGreenMuation2>("skill2", 5, {0, 10});
+    AddSkill<SkillEnemyGreenMuation3>("skill3", 6, {0, 10});
 }
 
 void EnemyBossGreenMuation::RaiseMinions() const {
@@ -91,7 +93,7 @@ void EnemyBossGreenMuation::ResetWaring() const {
 void EnemyBossEnemyScorpion::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillBossFireBullet): AddSkill<SkillBossFireBullet>("skill1", 3, {0, 10});
+    AddSkill<SkillBossFireBullet>("skill1", 3, {0, 10});
 }
 
 }  // namespace game

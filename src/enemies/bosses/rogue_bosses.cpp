@@ -1,5 +1,8 @@
 #include "enemies/bosses/rogue_bosses.h"
 
+#include "enemies/boss_skills/ring_volleys.h"
+#include "enemies/boss_skills/cued_volleys.h"
+#include "enemies/boss_skills/aimed_volleys.h"
 #include "engine/scene/fields.h"
 
 namespace game {
@@ -27,9 +30,8 @@ void EnemyBossDumbMonkey::OnUnActive() {
 void EnemyBossDumbMonkey::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillBossMonkeyFire): AddSkill<SkillBossMonkeyFire>("skill2", 8, {0, 10000});
-
-    // JOIN(SkillBossMonkey): AddSkill<SkillBossMonkey>("skill1", 5, {0, 10000});
+    AddSkill<SkillBossMonkeyFire>("skill2", 8, {0, 10000});
+    AddSkill<SkillBossMonkey>("skill1", 5, {0, 10000});
 }
 
 void EnemyBossDumbMonkey::DoUpdateCharacter() {
@@ -49,7 +51,7 @@ void EnemyBossElephan::Initialze() {
 
     // JOIN(SkillEnemyElephan1): AddSkill<SkillEnemyElephan1>("skill3", 5, {0, 99});
 
-    // JOIN(SkillEnemyBossFire1): AddSkill<SkillEnemyBossFire1<BulletEnemyShockWave>>("skill3", 3, {0, 99});
+    AddSkill<SkillEnemyBossFire1<BulletEnemyShockWave>>("skill3", 3, {0, 99});
 
     // JOIN(EnemySkillShield): AddSkill<EnemySkillShield>("skill4", 10, {0, 99});
 }
@@ -57,9 +59,8 @@ void EnemyBossElephan::Initialze() {
 void EnemyBossRobot::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillRobotFire2): AddSkill<SkillRobotFire2>("skill3", 7, {0, 99});
-
-    // JOIN(SkillRobotFire1): AddSkill<SkillRobotFire1>("skill3", 5, {0, 99});
+    AddSkill<SkillRobotFire2>("skill3", 7, {0, 99});
+    AddSkill<SkillRobotFire1>("skill3", 5, {0, 99});
 }
 
 void EnemyBossUmboo::Initialze() {
@@ -67,13 +68,13 @@ void EnemyBossUmboo::Initialze() {
 
     // JOIN(SKillOpOp): AddSkill<SKillOpOp>("skill3", 5, {0, 99});
 
-    // JOIN(SkillEnemyUmboo): AddSkill<SkillEnemyUmboo>("skill3", 10, {0, 99});
+    AddSkill<SkillEnemyUmboo>("skill3", 10, {0, 99});
 }
 
 void EnemyBossMadMan::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillEnemyBossFire2): AddSkill<SkillEnemyBossFire2<BulletEnemyStone>>("skill1", 3, {0, 10000}).AddParam(size 1, speed 8, life 10);
+    AddSkill<SkillEnemyBossFire2<BulletEnemyStone>>("skill1", 3, {0, 10000}).AddParam({.speed = 8, .timeLife = 10});
 
     // JOIN(SkillFastMoveMadMan): AddSkill<SkillFastMoveMadMan>("skill2", 5, {0, 10000});
 
@@ -90,7 +91,7 @@ void EnemyBossOpOp::Initialze() {
 
     // JOIN(SKillOpOp): AddSkill<SKillOpOp>("skill2", 2, {0, 10000});
 
-    // JOIN(SKillOpOp1): AddSkill<SKillOpOp1>("skill2", 5, {0, 10000});
+    AddSkill<SKillOpOp1>("skill2", 5, {0, 10000});
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "enemies/bosses/volcano_bosses.h"
 
+#include "enemies/boss_skills/placing_skills.h"
+#include "enemies/boss_skills/cued_volleys.h"
+#include "enemies/boss_skills/beam_skills.h"
 #include "engine/scene/fields.h"
 #include "hero/bullets/base_bullet.h"
 
@@ -15,9 +18,8 @@ REGISTER_COMPONENT(EnemyBossLava);
 void EnemyBossCentipede3::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillBossLaze): AddSkill<SkillBossLaze>("skill1", 5, {0, 30});
-
-    // JOIN(SkillBossShootLaze): AddSkill<SkillBossShootLaze>("skill2", 10, {0, 30});
+    AddSkill<SkillBossLaze>("skill1", 5, {0, 30});
+    AddSkill<SkillBossShootLaze>("skill2", 10, {0, 30});
 }
 
 void EnemyBossRock::Initialze() {
@@ -45,7 +47,7 @@ void EnemyBossLizard::Initialze() {
     bullet->Initlize();
     gunFire->SetActive(false);
 
-    // JOIN(SkillBossFreeFire): AddSkill<SkillBossFreeFire>("Atk1", 3, {0, 9999});
+    AddSkill<SkillBossFreeFire>("Atk1", 3, {0, 9999});
 
     // JOIN(SkillBossLizardFastMove): AddSkill<SkillBossLizardFastMove>("Atk2", 5, {0, 9999});
 
@@ -76,11 +78,11 @@ void EnemyBossLizard::Visiable() {
 void EnemyBossRockLava::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillEnemyDamage): AddSkill<SkillEnemyDamage>("skill1", 10, {0, 15});
+    AddSkill<SkillEnemyDamage>("skill1", 10, {0, 15});
 
     // JOIN(SkillEnemyFastMove1): AddSkill<SkillEnemyFastMove1>("skill1", 5, {0, 99});
 
-    // JOIN(SkillEnemyRockLavaFire): AddSkill<SkillEnemyRockLavaFire<BulletEnemyStone>>("skill1", 3, {0, 99});
+    AddSkill<SkillEnemyRockLavaFire<BulletEnemyStone>>("skill1", 3, {0, 99});
 }
 
 void EnemyBossRockLava2::Initialze() {
@@ -92,7 +94,7 @@ void EnemyBossRockLava2::Initialze() {
 void EnemyBossLava::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillBossShootLazeLava): AddSkill<SkillBossShootLazeLava>("skill1", 6, {0, 10000});
+    AddSkill<SkillBossShootLazeLava>("skill1", 6, {0, 10000});
 
     // JOIN(SkillBossLava1): AddSkill<SkillBossLava1>("skill2", 13, {0, 10000});
 }
