@@ -29,7 +29,8 @@ protected:
         for (const auto& each : boss->allskills) {
             each->time = each->timeDelaySkill = 1000;
         }
-        driver.Frame();
+        // Long enough to join and to turn to the hero.
+        driver.Wait(0.05f);
         boss->SetPosition(At(offset));
         shots.clear();
     }
@@ -161,6 +162,27 @@ TEST_F(BossVolleys, EachFanIsAimedAnewAndTheSpiderPicksItsPatternOnce) {
     Finish();
     EXPECT_EQ(shots.Count(), 40);
     EXPECT_EQ(anglesOf(0, 8), List<int>({85, 95, 60, 120, 35, 145, 10, 170}));
+}
+
+TEST_F(BossVolleys, AimedShotsHitAHeroWhoStandsStillOnAnySide) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"EnemyBossSnake", "SkillBossFire"}, {"EnemyBossGolbin", "SkillFireBullet"}, {"EnemyMiniBossBear", "SkillEnemyAtk"},
+        {"EnemyBossRockLava", "SkillEnemyRockLavaFire"}, {"EnemyBossMadMan", "SkillEnemyBossFire2"}, {"EnemyBossElephan", "SkillEnemyBossFire1"}};
+    for (const auto& [bossClass, skillClass] : cases) {
+        for (const Vec2& side : {Vec2{0, 4}, Vec2{-2.8f, 0}, Vec2{2.4f, -2.4f}}) {
+            Stage(bossClass, side);
+            Start(skillClass);
+            EXPECT_GE(HitsIn(1.1f), 1) << skillClass << " from " << side.x << ", " << side.y;
+        }
+    }
+}
+
+TEST_F(BossVolleys, AFlaskThatFallsOnTheHeroStillLeavesItsPuddle) {
+    Stage("EnemyBossSnake");
+    Start("SkillBossFire1");
+    driver.Wait(1.6f);
+    ASSERT_EQ(Fired("BulletEnemyChemical").Count(), 1);
+    EXPECT_LT(Distance(Fired("BulletEnemyChemical")[0].position, hero->Position()), 0.1f);
 }
 
 TEST_F(BossVolleys, TheElephantsBurstKeepsItsLine) {

@@ -176,6 +176,14 @@ TEST_F(EnemyBullets, TheArenaHoldsTheHeroUntilTheLastEnemyHasGone) {
     EXPECT_EQ(CoreGame::ClampPos({50, 50}), Vec2(50, 50));
 }
 
+TEST_F(EnemyBullets, OnTheStripTheArenaIsNarrowAndHasNoSideWalls) {
+    core->typeModeGamePlay = TypeModeGamePlay::Vertical;
+    const auto arena = GameEff::ShowEff<EffBoxClampBoss>({0, -20});
+    EXPECT_FALSE(arena->node->Find("L")->IsActive() || arena->node->Find("R")->IsActive());
+    EXPECT_FLOAT_EQ(arena->node->Find("T")->Scale().x, 7.31f);
+    EXPECT_EQ(CoreGame::ClampPos({9, 0}), Vec2(3.655f, -12.7f));
+}
+
 TEST_F(EnemyBullets, AShieldedEnemyWearsOneBubbleUntilItsFirstHit) {
     const auto bubbles = [this] {
         return std::ranges::count_if(core->allEff, [](auto& e) { return !!e.template As<EffEnemyShield>(); });

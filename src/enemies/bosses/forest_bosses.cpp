@@ -68,9 +68,8 @@ void EnemyBossGreenMuation::Initialze() {
 }
 
 void EnemyBossGreenMuation::RaiseMinions() const {
-    for (int i = 0; i < kMinions; ++i) {
-        const Vec2 offset = CoreGame::DirFromAngle(360.f / kMinions * i) * kMinionRingRadius;
-        CoreGame::Instance()->Spawn<EnemyGreenMutation>(Position() + offset)->Initialze();
+    for (const Vec2& direction : InforSkillEnemy::Ring(kMinions)) {
+        CoreGame::Instance()->Spawn<EnemyGreenMutation>(Position() + direction * kMinionRingRadius)->Initialze();
     }
 }
 
