@@ -3,6 +3,8 @@
 #include "enemies/boss_skills/placing_skills.h"
 #include "enemies/boss_skills/aimed_volleys.h"
 #include "enemies/actors/shooting.h"
+#include "enemies/boss_skills/dash_skills.h"
+#include "enemies/boss_skills/state_skills.h"
 #include "engine/scene/fields.h"
 
 namespace game {
@@ -35,9 +37,9 @@ void EnemyBossGolbin::Initialze() {
     AddSkill<SkillFireBullet>("skill2", 1, {0, 99});
     AddSkill<SkillFireBullet2>("skill3", 3, {0, 99});
 
-    // JOIN(SkillEnemyFastMove3): AddSkill<SkillEnemyFastMove3>("skill3", 4, {0, 99});
+    AddSkill<SkillEnemyFastMove3>("skill3", 4, {0, 99});
 
-    // JOIN(SkillShieldDamage): AddSkill<SkillShieldDamage>("skill4", 10, {0, 99});
+    AddSkill<SkillShieldDamage>("skill4", 10, {0, 99});
 }
 
 void EnemyBossSnake::Initialze() {
@@ -50,7 +52,7 @@ void EnemyBossSnake::Initialze() {
 void EnemyBossBat::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillEnemyFastMove3): AddSkill<SkillEnemyFastMove3>("skill3", 3, {0, 99});
+    AddSkill<SkillEnemyFastMove3>("skill3", 3, {0, 99});
 
     AddSkill<SkillBossSummonBat>("skill3", 5, {0, 99});
 }
@@ -79,7 +81,7 @@ void EnemyBossTreeMonster::Initialze() {
 
     AddSkill<SkillEnemyDamage>("skill1", 2, {0, 10});
 
-    // JOIN(SkillEnemyFastMove1): AddSkill<SkillEnemyFastMove1>("skill1", 4, {0, 10});
+    AddSkill<SkillEnemyFastMove1>("skill1", 4, {0, 10});
 
     AddSkill<SkillEnemySpawnTree>("skill1", 15, {0, 10});
 }
@@ -97,7 +99,7 @@ void EnemyBossTreeMonster::Move() {
 void EnemyBossRenk::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillEnemyFastMove4): AddSkill<SkillEnemyFastMove4>("skill2", 5, {0, 10});
+    AddSkill<SkillEnemyFastMove4>("skill2", 5, {0, 10});
 }
 
 }  // namespace game

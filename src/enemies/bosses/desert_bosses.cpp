@@ -4,6 +4,9 @@
 #include "enemies/boss_skills/placing_skills.h"
 #include "enemies/boss_skills/aimed_volleys.h"
 #include "battle/core/core_game.h"
+#include "enemies/boss_skills/charge_skills.h"
+#include "enemies/boss_skills/leap_skills.h"
+#include "enemies/boss_skills/split_skills.h"
 #include "engine/scene/fields.h"
 
 namespace game {
@@ -36,7 +39,7 @@ void EnemyBossScorpion2::Initialze() {
     DesertBoss::Initialze();
     mPosEndChemical = kNoTrail;
 
-    // JOIN(SkillScorpionBs1): AddSkill<SkillScorpionBs1>("skill1", 5, {0, 10000});
+    AddSkill<SkillScorpionBs1>("skill1", 5, {0, 10000});
 
     AddSkill<SkillScorpionBs2>("skill2", 15, {0, 10000});
     AddSkill<SkillScorpionBs3>("skill3", 12, {0, 10000});
@@ -51,9 +54,9 @@ void EnemyBossCentipede2::Initialze() {
     DesertBoss::Initialze();
     mFxSplist->SetActive(false);
 
-    // JOIN(SkillCentipedeBs1): AddSkill<SkillCentipedeBs1>("skill1", 2, {0, 10000});
+    AddSkill<SkillCentipedeBs1>("skill1", 2, {0, 10000});
 
-    // JOIN(SkillCentipedeBs2): AddSkill<SkillCentipedeBs2>("skill2", 5, {0, 10000});
+    AddSkill<SkillCentipedeBs2>("skill2", 5, {0, 10000});
 }
 
 void EnemyBossSand2::Initialze() {
@@ -61,7 +64,7 @@ void EnemyBossSand2::Initialze() {
     mStepSk1 = Step::Idle;
     mPosEndSand = kNoTrail;
 
-    // JOIN(SkillSandBs1): AddSkill<SkillSandBs1>("skill1", 3, {0, 10000});
+    AddSkill<SkillSandBs1>("skill1", 3, {0, 10000});
 
     AddSkill<SkillSandBs2>("skill2", 6, {0, 10000});
     AddSkill<SkillSandBs3>("skill3", 10, {0, 10000});
@@ -78,7 +81,7 @@ void EnemyBossSpider2::Initialze() {
     AddSkill<SkillSpriderShoot>("skill1", 5, {0, 10000});
     AddSkill<SkillSpiderBs2>("skill2", 2, {0, 10000});
 
-    // JOIN(SKillOpOp): AddSkill<SKillOpOp>("skill3", 3, {0, 10000});
+    AddSkill<SKillOpOp>("skill3", 3, {0, 10000});
 }
 
 template <class Spider>

@@ -6,6 +6,7 @@
 #include "enemies/boss_skills/aimed_volleys.h"
 #include "battle/core/game_eff.h"
 #include "enemies/actors/plain_enemies.h"
+#include "enemies/boss_skills/dash_skills.h"
 #include "engine/scene/fields.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void EnemyMiniBossBear::Initialze() {
 
     AddSkill<SkillEnemyAtk>("skill1", 2, {0, 999});
 
-    // JOIN(SkillEnemyBearMoveFast): AddSkill<SkillEnemyBearMoveFast>("skill2", 3.5f, {0, 999});
+    AddSkill<SkillEnemyBearMoveFast>("skill2", 3.5f, {0, 999});
 }
 
 void EnemyMiniBossBear::DoGetHitStun(float seconds, float damage) {
@@ -42,7 +43,7 @@ void EnemyBossBee::Initialze() {
 
     AddSkill<SkillBossBee1>("skill2", 2, {0, 10});
 
-    // JOIN(SkillEnemyFastMove5): AddSkill<SkillEnemyFastMove5>("skill1", 3, {2, 10});
+    AddSkill<SkillEnemyFastMove5>("skill1", 3, {2, 10});
 }
 
 void EnemyBossGreenMuation::Describe(Fields& fields) {

@@ -3,6 +3,9 @@
 #include "enemies/boss_skills/ring_volleys.h"
 #include "enemies/boss_skills/cued_volleys.h"
 #include "enemies/boss_skills/aimed_volleys.h"
+#include "enemies/boss_skills/dash_skills.h"
+#include "enemies/boss_skills/leap_skills.h"
+#include "enemies/boss_skills/state_skills.h"
 #include "engine/scene/fields.h"
 
 namespace game {
@@ -49,11 +52,11 @@ void EnemyBossElephan::Initialze() {
     shiled = false;
     effShield->SetActive(false);
 
-    // JOIN(SkillEnemyElephan1): AddSkill<SkillEnemyElephan1>("skill3", 5, {0, 99});
+    AddSkill<SkillEnemyElephan1>("skill3", 5, {0, 99});
 
     AddSkill<SkillEnemyBossFire1<BulletEnemyShockWave>>("skill3", 3, {0, 99});
 
-    // JOIN(EnemySkillShield): AddSkill<EnemySkillShield>("skill4", 10, {0, 99});
+    AddSkill<EnemySkillShield>("skill4", 10, {0, 99});
 }
 
 void EnemyBossRobot::Initialze() {
@@ -66,7 +69,7 @@ void EnemyBossRobot::Initialze() {
 void EnemyBossUmboo::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SKillOpOp): AddSkill<SKillOpOp>("skill3", 5, {0, 99});
+    AddSkill<SKillOpOp>("skill3", 5, {0, 99});
 
     AddSkill<SkillEnemyUmboo>("skill3", 10, {0, 99});
 }
@@ -76,9 +79,9 @@ void EnemyBossMadMan::Initialze() {
 
     AddSkill<SkillEnemyBossFire2<BulletEnemyStone>>("skill1", 3, {0, 10000}).AddParam({.speed = 8, .timeLife = 10});
 
-    // JOIN(SkillFastMoveMadMan): AddSkill<SkillFastMoveMadMan>("skill2", 5, {0, 10000});
+    AddSkill<SkillFastMoveMadMan>("skill2", 5, {0, 10000});
 
-    // JOIN(SKillAutoHeal): AddSkill<SKillAutoHeal>("skill3", 30, {0, 10000});
+    AddSkill<SKillAutoHeal>("skill3", 30, {0, 10000});
 }
 
 void EnemyBossOpOp::Describe(Fields& fields) {
@@ -89,7 +92,7 @@ void EnemyBossOpOp::Describe(Fields& fields) {
 void EnemyBossOpOp::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SKillOpOp): AddSkill<SKillOpOp>("skill2", 2, {0, 10000});
+    AddSkill<SKillOpOp>("skill2", 2, {0, 10000});
 
     AddSkill<SKillOpOp1>("skill2", 5, {0, 10000});
 }

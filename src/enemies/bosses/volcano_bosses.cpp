@@ -3,6 +3,10 @@
 #include "enemies/boss_skills/placing_skills.h"
 #include "enemies/boss_skills/cued_volleys.h"
 #include "enemies/boss_skills/beam_skills.h"
+#include "enemies/boss_skills/dash_skills.h"
+#include "enemies/boss_skills/leap_skills.h"
+#include "enemies/boss_skills/split_skills.h"
+#include "enemies/boss_skills/state_skills.h"
 #include "engine/scene/fields.h"
 #include "hero/bullets/base_bullet.h"
 
@@ -25,9 +29,9 @@ void EnemyBossCentipede3::Initialze() {
 void EnemyBossRock::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillBossJump): AddSkill<SkillBossJump>("Jump", 3, {0, 9999});
+    AddSkill<SkillBossJump>("Jump", 3, {0, 9999});
 
-    // JOIN(SkillBossSpawn): AddSkill<SkillBossSpawn>("Spawn", 8, {0, 9999});
+    AddSkill<SkillBossSpawn>("Spawn", 8, {0, 9999});
 }
 
 void EnemyBossRock::SetHidden(bool hidden) {
@@ -49,9 +53,9 @@ void EnemyBossLizard::Initialze() {
 
     AddSkill<SkillBossFreeFire>("Atk1", 3, {0, 9999});
 
-    // JOIN(SkillBossLizardFastMove): AddSkill<SkillBossLizardFastMove>("Atk2", 5, {0, 9999});
+    AddSkill<SkillBossLizardFastMove>("Atk2", 5, {0, 9999});
 
-    // JOIN(SKillLizard): AddSkill<SKillLizard>("Atk3", 2, {0, 9999});
+    AddSkill<SKillLizard>("Atk3", 2, {0, 9999});
 }
 
 void EnemyBossLizard::DoUpdateCharacter() {
@@ -80,7 +84,7 @@ void EnemyBossRockLava::Initialze() {
 
     AddSkill<SkillEnemyDamage>("skill1", 10, {0, 15});
 
-    // JOIN(SkillEnemyFastMove1): AddSkill<SkillEnemyFastMove1>("skill1", 5, {0, 99});
+    AddSkill<SkillEnemyFastMove1>("skill1", 5, {0, 99});
 
     AddSkill<SkillEnemyRockLavaFire<BulletEnemyStone>>("skill1", 3, {0, 99});
 }
@@ -88,7 +92,7 @@ void EnemyBossRockLava::Initialze() {
 void EnemyBossRockLava2::Initialze() {
     EnemyBoss::Initialze();
 
-    // JOIN(SkillEnemyFastMove2): AddSkill<SkillEnemyFastMove2>("skill1", 4, {0, 10});
+    AddSkill<SkillEnemyFastMove2>("skill1", 4, {0, 10});
 }
 
 void EnemyBossLava::Initialze() {
@@ -96,7 +100,7 @@ void EnemyBossLava::Initialze() {
 
     AddSkill<SkillBossShootLazeLava>("skill1", 6, {0, 10000});
 
-    // JOIN(SkillBossLava1): AddSkill<SkillBossLava1>("skill2", 13, {0, 10000});
+    AddSkill<SkillBossLava1>("skill2", 13, {0, 10000});
 }
 
 }  // namespace game

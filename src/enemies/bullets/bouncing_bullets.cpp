@@ -101,6 +101,11 @@ void BulletEnemyCentipedeBs::SetAngleSp() {
     mImg_->flipY = direct.x < 0;
 }
 
+void BulletEnemyCentipedeBs::Straighten() {
+    mImg_->node->SetRotation(0);
+    mImg_->flipY = false;
+}
+
 void BulletEnemyCentipedeBs::DoMove() {
     if (!mIsMove_) return;
     BulletEnemyReflect::DoMove();

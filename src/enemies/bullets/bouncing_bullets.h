@@ -46,6 +46,8 @@ public:
     void PrepareMerge();
     // Turns the picture along `direct`, never upside down.
     void SetAngleSp();
+    // Turns it back to the way it lies in the body.
+    void Straighten();
 
     void Describe(Fields& fields) override;
     void Initlize(Vec2 direction = {0, 0}) override;
