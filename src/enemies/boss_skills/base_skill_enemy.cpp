@@ -59,8 +59,7 @@ void BaseSkillEnemy::Dismiss() {
 }
 
 void BaseSkillEnemy::EndRun() {
-    // The routine's locals live until the clean-up, which may look at them, is over.
-    const std::shared_ptr<RoutineRun> run = std::exchange(run_, nullptr);
+    run_.reset();
     enemy->actionActiveSkill.Remove(step_);
     enemy->animSkeleton->onEvent.RemoveOwner(this);
     animationTies_ = 0;

@@ -51,6 +51,7 @@ protected:
     virtual Routine Run() = 0;
 
     // Runs when this run ends, however it does: the last one given first, and before the walk is played.
+    // The routine's locals are gone by then, so capture `this` or copies.
     void AtEnd(Action cleanUp) { cleanUps_.push_back(std::move(cleanUp)); }
     // For a state that outlasts the run: `end` comes after so many seconds in which the boss walks freely, or
     // with its death. The smoke stays until then. A second call starts the time anew.
