@@ -25,7 +25,9 @@ void CollectBases(const Data& node, std::set<std::string>& bases) {
 
 // The class that a template is named after, if any. The names in Shared/ are only those of looks.
 const ComponentClass* NamesakeOf(const std::string& path) {
-    return path.starts_with("Shared/") ? nullptr : FindComponentClass(path.substr(path.rfind('/') + 1));
+    // A preview is named after the boss that it only pictures.
+    if (path.starts_with("Shared/") || path.starts_with("Prefabs/UI/BossPreviews/")) return nullptr;
+    return FindComponentClass(path.substr(path.rfind('/') + 1));
 }
 
 // Every scene and template. A mere base may be incomplete, so it is loaded through those that build on it.
