@@ -65,7 +65,7 @@ void EnemyMiniBoss::PrepareEntrance() {
 void EnemyMiniBoss::StartEntrance() {
     GameEff::WaringToWard(Position());
     Tween::LocalMove(*transLayer, *lookRest_, kFallSeconds).SetEase(Ease::InBack).OnComplete(this, [this] {
-        GameEff::ShowEff<EffBoss1>(*this);
+        GameEff::ShowEff<EffBoss1>(Position());
         GameEff::ShakeScreen();
         CoreGame::Instance()->DoPushAway(*this);
     });
