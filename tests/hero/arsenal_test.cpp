@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "enemies/actors/plain_enemies.h"
-#include "hero/bullets/base_bullet.h"
+#include "hero/bullets/contact_bullets.h"
 #include "hero/weapons/base_weapon.h"
 #include "support/arena_test.h"
 
@@ -29,8 +29,21 @@ const Attack kAttacks[] = {
 
     {TypeSkill::SkillThrowWeapon, &Totals::SkillThrowWeapon},
     {TypeSkill::SkillThrowCard, &Totals::SkillThrowCard},
-
-    // JOIN(SkillBomb): a row for each other skill and evolution
+    {TypeSkill::SkillBombExplosion, &Totals::SkillBombExplosion},
+    {TypeSkill::SkillStoneFromSky, &Totals::SkillStoneFromSky},
+    {TypeSkill::SkillSoundWave, &Totals::SkillSoundWave},
+    {TypeSkill::SkillBomb, &Totals::SkillBomb, 0, 4},
+    {TypeSkill::SkillBombStun, &Totals::SkillBombStun, 5},
+    {TypeSkill::SkillNuclear, &Totals::SkillNuclear, 5},
+    {TypeSkill::SkillChemicalBucket, &Totals::SkillChemicalBucket},
+    {TypeSkill::SkillSlow, &Totals::SkillSlow},
+    {TypeSkill::SkillDeathSaw, &Totals::SkillDeathSaw},
+    {TypeSkill::SkillElectric, &Totals::SkillElectric},
+    {TypeSkill::SkillReflectScreen, &Totals::SkillReflectScreen, 0, 4},
+    {TypeSkill::SkillRefelctSlow, &Totals::SkillSlow, 5},
+    {TypeSkill::SkillReflectLimit, &Totals::SkillReflectLimit},
+    {TypeSkill::SkillCatapul},
+    {TypeSkill::SkillLineWeapon},
 
     // JOIN(BulletGod): a row for each ultimate
 };
@@ -104,6 +117,9 @@ TEST_P(Arsenal, HurtsEnemiesAndItsBulletsGoBackToTheirPools) {
 
     hero->pauseWeapon = true;
     hero->allSkillsCurr.clear();
+    for (const auto& ring : FindAll<BulletSaw>()) {
+        if (ring->timeLife == 0) ring->Destroy();
+    }
     EXPECT_TRUE(driver.WaitUntil(20, [this] { return core->allBullet.empty(); }));
     for (const auto& bullet : FindAll<BaseBullet>()) {
         EXPECT_FALSE(bullet->node->Parent() && bullet->node->Parent()->name.starts_with("Pool - "))

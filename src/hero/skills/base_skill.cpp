@@ -87,4 +87,30 @@ Vec2 BaseSkill::DirectionToNearest() {
                  : CoreGame::GetDirectWithPlayer();
 }
 
+List<Vec2> BaseSkill::RingAroundHero(float radius, float firstAngle, std::optional<float> step) const {
+    List<Vec2> points;
+    for (int i = 0; i < countBullet; ++i) {
+        const float angle = firstAngle + step.value_or(360.f / countBullet) * i;
+        points.push_back(CoreGame::Hero().Position() + CoreGame::DirFromAngle(angle) * radius);
+    }
+    return points;
+}
+
+void BurstSkill::Describe(Fields& fields) {
+    BaseSkill::Describe(fields);
+    REQUIRED(fireRate_);
+}
+
+void BurstSkill::DoUpdate() {
+    BaseSkill::DoUpdate();
+    if (ammo_ <= 0) return;
+    if (timeFireRate_ >= 0) {
+        timeFireRate_ -= Time::Delta();
+        return;
+    }
+    Shoot();
+    timeFireRate_ = fireRate_;
+    --ammo_;
+}
+
 }  // namespace game

@@ -54,6 +54,8 @@ protected:
     void Arm(HeroBullet& bullet) const;
     // From the hero to the nearest enemy, or along its aim when there is none.
     static Vec2 DirectionToNearest();
+    // `countBullet` points around the hero, from `firstAngle` on: evenly spread, or `step` degrees apart.
+    List<Vec2> RingAroundHero(float radius, float firstAngle, std::optional<float> step = {}) const;
 
     // Seconds to the next attack.
     float time_ = 0;
@@ -63,6 +65,23 @@ private:
     void RestoreTemplateValues();
 
     List<float> templateValues_;
+};
+
+// A skill whose attack is a burst: `countBullet` shots, one after the other.
+class BurstSkill : public BaseSkill {
+public:
+    void Describe(Fields& fields) override;
+    void DoUpdate() override;
+
+private:
+    void DoActive() override { ammo_ = countBullet; }
+    virtual void Shoot() = 0;
+
+    // Seconds between two shots.
+    float fireRate_ = 0;
+
+    int ammo_ = 0;
+    float timeFireRate_ = 0;
 };
 
 }  // namespace game

@@ -45,8 +45,8 @@ void CfgCard::Describe(Fields& fields) {
 }
 
 void SkillThrowCard::Describe(Fields& fields) {
-    BaseSkill::Describe(fields);
-    REQUIRED(cfgCard_, fireRate_);
+    BurstSkill::Describe(fields);
+    REQUIRED(cfgCard_);
 }
 
 void SkillThrowCard::ReadLevel() {
@@ -58,19 +58,7 @@ void SkillThrowCard::ReadLevel() {
     speedSkillActive = cfgCard_->mSpeedBullet[level];
 }
 
-void SkillThrowCard::DoUpdate() {
-    BaseSkill::DoUpdate();
-    if (ammonBullet_ <= 0) return;
-    if (timeFireRate_ >= 0) {
-        timeFireRate_ -= Time::Delta();
-        return;
-    }
-    SpawnCard();
-    timeFireRate_ = fireRate_;
-    --ammonBullet_;
-}
-
-void SkillThrowCard::SpawnCard() const {
+void SkillThrowCard::Shoot() {
     const Vec2 direction = DirectionToNearest();
     const auto card = CoreGame::Instance()->Spawn<BulletCard>(CoreGame::Hero().Position());
     Arm(*card);

@@ -46,22 +46,15 @@ struct CfgCard {
 };
 
 // Throws a burst of cards, each at the enemy that is then the nearest.
-class SkillThrowCard : public BaseSkill {
+class SkillThrowCard : public BurstSkill {
 public:
     void Describe(Fields& fields) override;
-    void DoUpdate() override;
 
 private:
     void ReadLevel() override;
-    void DoActive() override { ammonBullet_ = countBullet; }
-    void SpawnCard() const;
+    void Shoot() override;
 
     Asset<CfgCard> cfgCard_;
-    // Seconds between two cards.
-    float fireRate_ = 0;
-
-    int ammonBullet_ = 0;
-    float timeFireRate_ = 0;
 };
 
 }  // namespace game

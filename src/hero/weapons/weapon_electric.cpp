@@ -1,0 +1,70 @@
+#include "hero/weapons/weapon_electric.h"
+
+#include "battle/core/core_game.h"
+#include "enemies/actors/base_enemy.h"
+#include "engine/scene/fields.h"
+#include "hero/bullets/lightning_bullets.h"
+
+namespace game {
+
+REGISTER_COMPONENT(WeaponElectric);
+
+void WeaponElectric::Describe(Fields& fields) {
+    BaseWeapon::Describe(fields);
+    REQUIRED(upgrade1_, upgrade2_);
+}
+
+void WeaponElectric::OnUnActive() {
+    BaseWeapon::OnUnActive();
+    ReturnBolts();
+}
+
+void WeaponElectric::Initilize() {
+    BaseWeapon::Initilize();
+    ReturnBolts();
+    for (int i = 0; i < countBullet; ++i) {
+        const auto bolt = CoreGame::Instance()->Take<BulletElectric>();
+        bolt->node->SetParent(node);
+        bolt->node->SetLocalPosition({0, 0});
+        bolt->bulletCollider->damage = atk;
+        bolt->Initlize();
+        bulletElectrics_.push_back(bolt);
+    }
+}
+
+void WeaponElectric::OpenUpdate(bool isAwake) {
+    upgrade1_->SetActive(!isAwake);
+    upgrade2_->SetActive(isAwake);
+    for (const auto& bolt : bulletElectrics_) {
+        bolt->OpenUpdate(isAwake);
+    }
+}
+
+void WeaponElectric::Fire() {
+    auto untied = CoreGame::Instance()->GetEnemyDistanceWithPlayer(Position(), radiusFire);
+    for (const auto& bolt : bulletElectrics_) {
+        if (bolt->Target && CanHold(*bolt->Target)) {
+            untied.Remove(bolt->Target.Get());
+        } else {
+            bolt->Target = nullptr;
+        }
+    }
+    int next = 0;
+    for (const auto& bolt : bulletElectrics_) {
+        if (!bolt->Target && next < untied.Count()) bolt->Target = untied[next++];
+        bolt->DoUpdate();
+    }
+}
+
+bool WeaponElectric::CanHold(const BaseEnemy& enemy) const {
+    return !enemy.isDead && !enemy.isDestroy && enemy.canTarget &&
+           Distance(enemy.Position(), Position()) < radiusFire;
+}
+
+void WeaponElectric::ReturnBolts() {
+    for (const auto& bolt : std::exchange(bulletElectrics_, {})) {
+        CoreGame::Instance()->myPool->UnActive(*bolt);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,234 @@
+// The rules of the active skills and of what they leave on the field.
+
+#include "enemies/actors/plain_enemies.h"
+#include "hero/bullets/area_bullets.h"
+#include "hero/bullets/blasts.h"
+#include "hero/bullets/bullet_reflect.h"
+#include "hero/bullets/contact_bullets.h"
+#include "hero/bullets/lightning_bullets.h"
+#include "hero/bullets/lobbed_bullets.h"
+#include "hero/bullets/slow_bullets.h"
+#include "hero/skills/base_skill.h"
+#include "support/arena_test.h"
+
+namespace game {
+namespace {
+
+class Skills : public ArenaTest {
+protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        EnterArena();
+        Do("immortal on");
+    }
+
+    Ref<BaseSkill> Learn(TypeSkill type, int level = 0) {
+        hero->LevelUpActiveSkill(type, level);
+        return hero->GetSkillActive(type);
+    }
+    // The skill's first attack, and no other.
+    void AttackOnce(TypeSkill type, int level = 0) {
+        const auto skill = Learn(type, level);
+        Frames(1);
+        hero->allSkillsCurr.Remove(skill);
+    }
+    Ref<BaseEnemy> Dummy(Vec2 offset) {
+        const auto enemy = PlaceDummy<EnemySnake>(offset);
+        Frames(2);
+        return enemy;
+    }
+    template <class Area>
+    Ref<Area> Lay(Vec2 offset, float scale) {
+        const auto area = core->Spawn<Area>(hero->Position() + offset);
+        area->node->SetScale(scale);
+        area->damage = 10;
+        area->Initlize();
+        return area;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            driver.Frame();
+        }
+    }
+    static float Lost(const Ref<BaseEnemy>& enemy) { return kDummyHp - enemy->hpCurr; }
+};
+
+TEST_F(Skills, APuddleTicksTwiceASecondWithinItsRadiusAndCountsOnlyTheEntry) {
+    const auto inside = Dummy({3, 1.9f});
+    const auto outside = Dummy({3, -2.5f});
+    Lay<BulletChemical>({3, 0}, 2);
+    Frames(3);
+    EXPECT_EQ(Lost(inside), 10);
+    Frames(70);
+    EXPECT_EQ(Lost(inside), 30);
+    EXPECT_EQ(Lost(outside), 0);
+    EXPECT_EQ(CoreGame::PerkDamakgeInfo.SkillChemicalBucket, 10);
+}
+
+TEST_F(Skills, AFistShovesAwayFromTheHeroAndFeedsTheMainWeaponsTotal) {
+    const auto enemy = Dummy({2, 0});
+    Lay<BulletBallKnockBack>({2.2f, 0}, 1);
+    Frames(20);
+    EXPECT_GT(enemy->Position().x - hero->Position().x, 2.7f);
+    EXPECT_EQ(CoreGame::PerkDamakgeInfo.mainWeapon, 20) << "the contact and the first tick";
+}
+
+TEST_F(Skills, ATrapSlowsAllTheTimeAndBitesTwiceASecond) {
+    const auto enemy = Dummy({3, 0});
+    Lay<BulletTrap>({3, 0}, 1)->timeLife = 1.2f;
+    Frames(50);
+    EXPECT_TRUE(enemy->IsContainEffHit(TypeEffect::Slow));
+    Frames(50);
+    EXPECT_FALSE(enemy->IsContainEffHit(TypeEffect::Slow));
+    EXPECT_EQ(CoreGame::PerkDamakgeInfo.SkillSlow, 30);
+}
+
+TEST_F(Skills, TheFireTrailDropsAPatchEveryThreeTenthsOfASecond) {
+    Lay<BulletTrailFire>({3, 0}, 1);
+    Frames(65);
+    const auto fires = FindAll<BulletFire>();
+    ASSERT_EQ(fires.Count(), 4);
+    EXPECT_EQ(fires[0]->damage, 10);
+    EXPECT_EQ(fires[0]->Position(), hero->Position());
+}
+
+TEST_F(Skills, ABombIsHarmlessUntilItHasRestedAndThenMakesOneBlast) {
+    AttackOnce(TypeSkill::SkillBomb);
+    Frames(55);
+    const auto bombs = FindAll<BulletBomb>();
+    ASSERT_EQ(bombs.Count(), 2);
+    const Vec2 offset = bombs[0]->Position() - hero->Position();
+    EXPECT_NEAR(Length(offset), 1.7f, 0.01f);
+    EXPECT_NEAR(Distance(bombs[0]->Position(), bombs[1]->Position()), 3.4f, 0.02f);
+
+    const auto left = Dummy(offset - Vec2{0.3f, 0});
+    const auto right = Dummy(offset + Vec2{0.3f, 0});
+    Frames(15);
+    EXPECT_EQ(Lost(left) + Lost(right), 0);
+    Frames(15);
+    EXPECT_EQ(FindAll<BulletExplosion>().Count(), 1);
+    EXPECT_NEAR(Lost(left) + Lost(right), 3 * bombs[0]->damage, 3) << "the blast on both, the bomb on one";
+
+    Do("wait 4.7");
+    EXPECT_TRUE(FindAll<BulletBomb>().empty());
+    EXPECT_EQ(FindAll<BulletExplosion>().Count(), 1) << "the other goes off after six seconds";
+}
+
+TEST_F(Skills, TheBombNeverAwakensButItsEvolutionReplacesItAndStuns) {
+    const auto bomb = Learn(TypeSkill::SkillBomb, 5);
+    EXPECT_EQ(bomb->level, 4);
+    Learn(TypeSkill::SkillElectric, 4);
+    const auto enemy = Dummy({0, 2});
+    Do("wait 7");
+    AttackOnce(TypeSkill::SkillBombStun, 5);
+    EXPECT_TRUE(hero->allSkillsCurr.empty());
+    EXPECT_TRUE(FindAll<BulletElectric>().empty());
+    EXPECT_EQ(FindAll<BulletBombStun>().Count(), 5);
+    EXPECT_TRUE(driver.WaitUntil(2.5f, [&] { return enemy->IsContainEffHit(TypeEffect::Stun); }));
+}
+
+TEST_F(Skills, AGrenadeThatHitsOnItsWayDoesNotBurstAgain) {
+    const auto enemy = Dummy({1.5f, 0});
+    AttackOnce(TypeSkill::SkillBombExplosion);
+    const float damage = FindAll<BulletBombExplosion>()[0]->damage;
+    Do("wait 2");
+    EXPECT_FLOAT_EQ(CoreGame::PerkDamakgeInfo.SkillBombExplosion, damage);
+    EXPECT_NEAR(Lost(enemy), 2 * damage, 2);
+}
+
+TEST_F(Skills, BouldersFanOutLandAndRollOnAlsoWhenReused) {
+    Dummy({0, 20});
+    for (int volley = 0; volley < 2; ++volley) {
+        AttackOnce(TypeSkill::SkillCatapul, 2);
+        const auto boulders = FindAll<BulletCatapul>();
+        ASSERT_EQ(boulders.Count(), 2);
+        const float angles[] = {AngleOf(boulders[0]->direct), AngleOf(boulders[1]->direct)};
+        EXPECT_NEAR(std::ranges::min(angles), 65, 0.1f);
+        EXPECT_NEAR(std::ranges::max(angles), 90, 0.1f);
+        ASSERT_TRUE(driver.WaitUntil(3, [this] { return core->allBullet.empty(); }));
+        EXPECT_NEAR(Distance(boulders[0]->Position(), hero->Position()), 5.9f, 0.15f) << "2 + 1.3 s x 3";
+    }
+}
+
+TEST_F(Skills, PassivesScaleFromTheBaseValueHoweverOftenTheyAreApplied) {
+    const auto meteor = Learn(TypeSkill::SkillStoneFromSky);
+    const auto catapult = Learn(TypeSkill::SkillCatapul);
+    const auto wave = Learn(TypeSkill::SkillSoundWave);
+    hero->BonusPasstive.mBonusSpeedBullet = hero->BonusPasstive.mBonusTimeEff = 0.5f;
+    for (int i = 0; i < 10; ++i) {
+        for (const auto& skill : hero->allSkillsCurr) {
+            skill->AdapterPassivePlayer();
+        }
+    }
+    EXPECT_FLOAT_EQ(meteor->speedSkillActive, 1.05f);
+    EXPECT_FLOAT_EQ(catapult->speedSkillActive, 1.35f);
+    const auto enemy = Dummy({1.5f, 0});
+    EXPECT_TRUE(driver.WaitUntil(0.5f, [&] { return enemy->IsContainEffHit(TypeEffect::Slow); }));
+}
+
+TEST_F(Skills, SawsRestBetweenCoolDownsUntilTheyAreAwakened) {
+    Learn(TypeSkill::SkillDeathSaw);
+    Do("wait 1");
+    EXPECT_EQ(FindAll<BulletKnockBack>().Count(), 2);
+    Do("wait 3");
+    EXPECT_EQ(FindAll<BulletKnockBack>().Count(), 0);
+    Do("wait 2");
+    EXPECT_EQ(FindAll<BulletKnockBack>().Count(), 2);
+    Learn(TypeSkill::SkillDeathSaw, 5);
+    for (int second = 0; second < 8; ++second) {
+        Do("wait 1");
+        EXPECT_EQ(FindAll<BulletKnockBack>().Count(), 6);
+    }
+    EXPECT_EQ(core->allBullet.Count(), 1);
+}
+
+TEST_F(Skills, ABoltHoldsItsEnemyUntilThatLeavesTheBallsReach) {
+    const auto first = Dummy({0, 1.9f});
+    Learn(TypeSkill::SkillElectric);
+    Frames(2);
+    const auto nearer = Dummy({0, 1});
+    Frames(5);
+    const auto bolt = FindAll<BulletElectric>()[0];
+    EXPECT_EQ(bolt->Target.Get(), first.Get());
+    EXPECT_EQ(Lost(nearer), 0);
+    first->SetPosition(hero->Position() + Vec2{0, 4});
+    Frames(2);
+    EXPECT_EQ(bolt->Target.Get(), nearer.Get());
+}
+
+TEST_F(Skills, TheTireAndTheStonesStayInViewFarFromTheOrigin) {
+    hero->SetPosition({-40, -40});
+    Frames(2);
+    Learn(TypeSkill::SkillReflectScreen, 4);
+    const auto billiard = Learn(TypeSkill::SkillReflectLimit, 1);
+    Do("wait 0.5");
+    hero->allSkillsCurr.Remove(billiard);
+    EXPECT_EQ(FindAll<BulletReflect>().Count(), 2);
+    const Vec2 half = CoreGame::GetBoderSize(false);
+    for (int step = 0; step < 40; ++step) {
+        Do("wait 0.2");
+        for (const auto& ball : FindAll<HeroBullet>()) {
+            const Vec2 offset = ball->Position() - hero->Position();
+            ASSERT_LE(std::abs(offset.x), half.x + 0.01f);
+            ASSERT_LE(std::abs(offset.y), half.y + 0.01f);
+        }
+    }
+    EXPECT_TRUE(FindAll<BulletReflect>().empty()) << "spent after four bounces";
+    EXPECT_TRUE(FindAll<BulletTrap>().empty()) << "only the evolved tire drops traps";
+}
+
+TEST_F(Skills, TheKendamaStartsNearTheHeroFollowsTheStickAndStaysWhenReleased) {
+    hero->SetPosition({0, 30});
+    Learn(TypeSkill::SkillLineWeapon);
+    const auto ball = FindAll<BulletAllwaysDamge>()[0];
+    Do("wait 2");
+    EXPECT_NEAR(Distance(ball->Position(), hero->Position()), 3, 0.01f);
+    Do("drag 800 1400 300 1400 0.3");
+    const Vec2 expected = hero->Position() + Vec2{-3, 0};
+    hero->SetPosition({0, 25});
+    Do("wait 2");
+    EXPECT_LT(Distance(ball->Position(), expected), 0.2f);
+}
+
+}  // namespace
+}  // namespace game
