@@ -7,6 +7,26 @@
 namespace game {
 namespace {
 
+int SkillCount(TypeEnemy kind) {
+    using enum TypeEnemy;
+    switch (kind) {
+        case MiniBossBee:
+        case BossLava1:
+        case BossRenk: return 1;
+        case BossTreeMutation:
+        case BossScorpion2:
+        case BossSpider2:
+        case BossSand2:
+        case BossLizard:
+        case BossLava:
+        case BossTreeMonster:
+        case BossElephan:
+        case BossMadMan: return 3;
+        case BossGolbin: return 4;
+        default: return FindInRoster(kind)->rank == EnemyRank::Boss ? 2 : 0;
+    }
+}
+
 class BossFight : public ArenaTest, public testing::WithParamInterface<TypeEnemy> {
 protected:
     void SetUp() override {
@@ -52,10 +72,12 @@ protected:
     // What one life, or one skill, must not hand on to the next.
     std::string State() const {
         std::string state = fmt::format(
-            "target {} atk {} skills {} steps {} simulated {} collider {} time scale {} white {} track 1 '{}'",
+            "target {} atk {} skills {} steps {} simulated {} collider {} time scale {} white {} track 1 "
+            "'{}'",
             boss->canTarget, boss->atkCurr, boss->allskills.Count(), bool(boss->actionActiveSkill),
-            boss->body->IsSimulated(), boss->node->Get<Collider>()->IsEnabled(), boss->animSkeleton->timeScale,
-            boss->animSkeleton->Tint() == colors::kWhite, boss->animSkeleton->Animation(1));
+            boss->body->IsSimulated(), boss->node->Get<Collider>()->IsEnabled(),
+            boss->animSkeleton->timeScale, boss->animSkeleton->Tint() == colors::kWhite,
+            boss->animSkeleton->Animation(1));
         state += fmt::format(" speed {} look at {} scaled {} shown:", boss->speedIncre,
                              boss->transLayer->LocalPosition().x, boss->transLayer->Scale().y);
         AppendShown(*boss->node, state);
@@ -109,6 +131,7 @@ TEST_P(BossFight, UsesEverySkillAndLeavesNothingBehindWheneverItDies) {
     const Ref<EnemyMiniBoss> copy = boss;
     const std::string fresh = State();
     const int skills = boss->allskills.Count();
+    EXPECT_EQ(skills, SkillCount(GetParam()));
 
     // Left to itself, it starts and ends each of its skills.
     Do("wait 1.6");

@@ -1,9 +1,9 @@
 #include "enemies/bosses/cave_bosses.h"
 
-#include "enemies/boss_skills/placing_skills.h"
-#include "enemies/boss_skills/aimed_volleys.h"
 #include "enemies/actors/shooting.h"
+#include "enemies/boss_skills/aimed_volleys.h"
 #include "enemies/boss_skills/dash_skills.h"
+#include "enemies/boss_skills/placing_skills.h"
 #include "enemies/boss_skills/state_skills.h"
 #include "engine/scene/fields.h"
 
@@ -36,24 +36,19 @@ void EnemyBossGolbin::Initialze() {
 
     AddSkill<SkillFireBullet>("skill2", 1, {0, 99});
     AddSkill<SkillFireBullet2>("skill3", 3, {0, 99});
-
     AddSkill<SkillEnemyFastMove3>("skill3", 4, {0, 99});
-
     AddSkill<SkillShieldDamage>("skill4", 10, {0, 99});
 }
 
 void EnemyBossSnake::Initialze() {
     EnemyBoss::Initialze();
-
     AddSkill<SkillBossFire1>("Atk1", 2, {0, 99});
     AddSkill<SkillBossFire>("Atk1", 5, {0, 99});
 }
 
 void EnemyBossBat::Initialze() {
     EnemyBoss::Initialze();
-
     AddSkill<SkillEnemyFastMove3>("skill3", 3, {0, 99});
-
     AddSkill<SkillBossSummonBat>("skill3", 5, {0, 99});
 }
 
@@ -80,9 +75,7 @@ void EnemyBossTreeMonster::Initialze() {
     if (!bulletEnemy_) bulletEnemy_ = InforSkillEnemy::SpawnChemical(Position(), auraDamage_, /*time=*/0);
 
     AddSkill<SkillEnemyDamage>("skill1", 2, {0, 10});
-
     AddSkill<SkillEnemyFastMove1>("skill1", 4, {0, 10});
-
     AddSkill<SkillEnemySpawnTree>("skill1", 15, {0, 10});
 }
 
@@ -98,7 +91,6 @@ void EnemyBossTreeMonster::Move() {
 
 void EnemyBossRenk::Initialze() {
     EnemyBoss::Initialze();
-
     AddSkill<SkillEnemyFastMove4>("skill2", 5, {0, 10});
 }
 

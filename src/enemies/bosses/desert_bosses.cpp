@@ -1,11 +1,11 @@
 #include "enemies/bosses/desert_bosses.h"
 
-#include "enemies/boss_skills/ring_volleys.h"
-#include "enemies/boss_skills/placing_skills.h"
-#include "enemies/boss_skills/aimed_volleys.h"
 #include "battle/core/core_game.h"
+#include "enemies/boss_skills/aimed_volleys.h"
 #include "enemies/boss_skills/charge_skills.h"
 #include "enemies/boss_skills/leap_skills.h"
+#include "enemies/boss_skills/placing_skills.h"
+#include "enemies/boss_skills/ring_volleys.h"
 #include "enemies/boss_skills/split_skills.h"
 #include "engine/scene/fields.h"
 
@@ -40,7 +40,6 @@ void EnemyBossScorpion2::Initialze() {
     mPosEndChemical = kNoTrail;
 
     AddSkill<SkillScorpionBs1>("skill1", 5, {0, 10000});
-
     AddSkill<SkillScorpionBs2>("skill2", 15, {0, 10000});
     AddSkill<SkillScorpionBs3>("skill3", 12, {0, 10000});
 }
@@ -55,7 +54,6 @@ void EnemyBossCentipede2::Initialze() {
     mFxSplist->SetActive(false);
 
     AddSkill<SkillCentipedeBs1>("skill1", 2, {0, 10000});
-
     AddSkill<SkillCentipedeBs2>("skill2", 5, {0, 10000});
 }
 
@@ -65,7 +63,6 @@ void EnemyBossSand2::Initialze() {
     mPosEndSand = kNoTrail;
 
     AddSkill<SkillSandBs1>("skill1", 3, {0, 10000});
-
     AddSkill<SkillSandBs2>("skill2", 6, {0, 10000});
     AddSkill<SkillSandBs3>("skill3", 10, {0, 10000});
 }
@@ -77,10 +74,8 @@ void EnemyBossSand2::DoEngagePlayer(BaseCharacter& target) {
 
 void EnemyBossSpider2::Initialze() {
     DesertBoss::Initialze();
-
     AddSkill<SkillSpriderShoot>("skill1", 5, {0, 10000});
     AddSkill<SkillSpiderBs2>("skill2", 2, {0, 10000});
-
     AddSkill<SKillOpOp>("skill3", 3, {0, 10000});
 }
 

@@ -1,12 +1,12 @@
 #include "enemies/bosses/forest_bosses.h"
 
-#include "enemies/boss_skills/ring_volleys.h"
-#include "enemies/boss_skills/placing_skills.h"
-#include "enemies/boss_skills/cued_volleys.h"
-#include "enemies/boss_skills/aimed_volleys.h"
 #include "battle/core/game_eff.h"
 #include "enemies/actors/plain_enemies.h"
+#include "enemies/boss_skills/aimed_volleys.h"
+#include "enemies/boss_skills/cued_volleys.h"
 #include "enemies/boss_skills/dash_skills.h"
+#include "enemies/boss_skills/placing_skills.h"
+#include "enemies/boss_skills/ring_volleys.h"
 #include "engine/scene/fields.h"
 
 namespace game {
@@ -27,9 +27,7 @@ REGISTER_COMPONENT(EnemyBossEnemyScorpion);
 
 void EnemyMiniBossBear::Initialze() {
     EnemyBoss::Initialze();
-
     AddSkill<SkillEnemyAtk>("skill1", 2, {0, 999});
-
     AddSkill<SkillEnemyBearMoveFast>("skill2", 3.5f, {0, 999});
 }
 
@@ -40,9 +38,7 @@ void EnemyMiniBossBear::DoGetHitStun(float seconds, float damage) {
 
 void EnemyBossBee::Initialze() {
     EnemyBoss::Initialze();
-
     AddSkill<SkillBossBee1>("skill2", 2, {0, 10});
-
     AddSkill<SkillEnemyFastMove5>("skill1", 3, {2, 10});
 }
 
@@ -70,7 +66,9 @@ void EnemyBossGreenMuation::Initialze() {
 
 void EnemyBossGreenMuation::RaiseMinions() const {
     for (const Vec2& direction : InforSkillEnemy::Ring(kMinions)) {
-        CoreGame::Instance()->Spawn<EnemyGreenMutation>(Position() + direction * kMinionRingRadius)->Initialze();
+        CoreGame::Instance()
+            ->Spawn<EnemyGreenMutation>(Position() + direction * kMinionRingRadius)
+            ->Initialze();
     }
 }
 
@@ -92,7 +90,6 @@ void EnemyBossGreenMuation::ResetWaring() const {
 
 void EnemyBossEnemyScorpion::Initialze() {
     EnemyBoss::Initialze();
-
     AddSkill<SkillBossFireBullet>("skill1", 3, {0, 10});
 }
 

@@ -1,10 +1,10 @@
 #include "enemies/bosses/volcano_bosses.h"
 
-#include "enemies/boss_skills/placing_skills.h"
-#include "enemies/boss_skills/cued_volleys.h"
 #include "enemies/boss_skills/beam_skills.h"
+#include "enemies/boss_skills/cued_volleys.h"
 #include "enemies/boss_skills/dash_skills.h"
 #include "enemies/boss_skills/leap_skills.h"
+#include "enemies/boss_skills/placing_skills.h"
 #include "enemies/boss_skills/split_skills.h"
 #include "enemies/boss_skills/state_skills.h"
 #include "engine/scene/fields.h"
@@ -21,16 +21,13 @@ REGISTER_COMPONENT(EnemyBossLava);
 
 void EnemyBossCentipede3::Initialze() {
     EnemyBoss::Initialze();
-
     AddSkill<SkillBossLaze>("skill1", 5, {0, 30});
     AddSkill<SkillBossShootLaze>("skill2", 10, {0, 30});
 }
 
 void EnemyBossRock::Initialze() {
     EnemyBoss::Initialze();
-
     AddSkill<SkillBossJump>("Jump", 3, {0, 9999});
-
     AddSkill<SkillBossSpawn>("Spawn", 8, {0, 9999});
 }
 
@@ -52,9 +49,7 @@ void EnemyBossLizard::Initialze() {
     gunFire->SetActive(false);
 
     AddSkill<SkillBossFreeFire>("Atk1", 3, {0, 9999});
-
     AddSkill<SkillBossLizardFastMove>("Atk2", 5, {0, 9999});
-
     AddSkill<SKillLizard>("Atk3", 2, {0, 9999});
 }
 
@@ -81,25 +76,19 @@ void EnemyBossLizard::Visiable() {
 
 void EnemyBossRockLava::Initialze() {
     EnemyBoss::Initialze();
-
     AddSkill<SkillEnemyDamage>("skill1", 10, {0, 15});
-
     AddSkill<SkillEnemyFastMove1>("skill1", 5, {0, 99});
-
     AddSkill<SkillEnemyRockLavaFire<BulletEnemyStone>>("skill1", 3, {0, 99});
 }
 
 void EnemyBossRockLava2::Initialze() {
     EnemyBoss::Initialze();
-
     AddSkill<SkillEnemyFastMove2>("skill1", 4, {0, 10});
 }
 
 void EnemyBossLava::Initialze() {
     EnemyBoss::Initialze();
-
     AddSkill<SkillBossShootLazeLava>("skill1", 6, {0, 10000});
-
     AddSkill<SkillBossLava1>("skill2", 13, {0, 10000});
 }
 
