@@ -82,8 +82,8 @@ TEST_F(AllContent, EveryTemplateLoadsAndCarriesTheClassThatItIsNamedAfter) {
 }
 
 TEST_F(AllContent, EveryPanelAndEveryPooledClassIsInATemplate) {
-    // No hero and no skill uses these.
-    std::set<std::string> placed{"WeaponGun", "WeaponRange"};
+    // No hero and no skill uses this one.
+    std::set<std::string> placed{"WeaponRange"};
     for (const auto& [path, root] : LoadEveryTemplate()) {
         for (const auto& panel : root->GetAllInChildren<Panel>()) {
             const bool isLoadedByName = path == Menu::PrefabResourcesPath + panel->ClassName();

@@ -24,8 +24,11 @@ const Attack kAttacks[] = {
     {TypeWeapon::Ninja, &Totals::mainWeapon},
     {TypeWeapon::Gun, &Totals::mainWeapon},
     {TypeWeapon::LazeSword, &Totals::mainWeapon},
-
-    // JOIN(WeaponStickMagic): a row for each other weapon
+    {TypeWeapon::MagicStick, &Totals::mainWeapon},
+    {TypeWeapon::Sword, &Totals::mainWeapon},
+    {TypeWeapon::Boxing, &Totals::mainWeapon},
+    {TypeWeapon::ThorHammer, &Totals::mainWeapon},
+    {TypeWeapon::Summoner, &Totals::mainWeapon},
 
     {TypeSkill::SkillThrowWeapon, &Totals::SkillThrowWeapon},
     {TypeSkill::SkillThrowCard, &Totals::SkillThrowCard},
@@ -45,7 +48,17 @@ const Attack kAttacks[] = {
     {TypeSkill::SkillCatapul},
     {TypeSkill::SkillLineWeapon},
 
-    // JOIN(BulletGod): a row for each ultimate
+    {TypeSkill::SkillRobotAutoAmin01, &Totals::SkillRobotAutoAmin01, 0, 4},
+    {TypeSkill::SkillRobotAutoAmin02, &Totals::SkillRobotAutoAmin02, 0, 4},
+    {TypeSkill::SkillRobotAutoAmin03, &Totals::SkillRobotAutoAmin03, 5, 5},
+
+    {TypeCharacter::CharacterFighter},
+    {TypeCharacter::CharacterSwordMaster},
+    {TypeCharacter::CharacterWarrior},
+    {TypeCharacter::CharacterWizard},
+    {TypeCharacter::CharacterSummoner},
+    {TypeCharacter::CharacterAssassin},
+    {TypeCharacter::CharacterSniper},
 };
 
 struct Trial {

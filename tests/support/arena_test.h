@@ -13,6 +13,9 @@ class ArenaTest : public GameTest {
 protected:
     void EnterArena(TypeCharacter who = TypeCharacter::CharacterFighter) {
         StartAtHome();
+        EnterArenaFromHome(who);
+    }
+    void EnterArenaFromHome(TypeCharacter who = TypeCharacter::CharacterFighter) {
         Do("battle Traditional 1 1 " + EnumName(who));
         core = CoreGame::Instance();
         hero = core->PlayerCharacter;

@@ -7,8 +7,6 @@
 namespace game::GameEff {
 
 namespace {
-constexpr float kShakeSeconds = 1.1f;
-constexpr float kShakeStrength = 0.25f;
 constexpr float kSwell = 1.2f;
 constexpr float kSwellSeconds = 0.2f;
 }  // namespace
@@ -21,11 +19,9 @@ void ShowEffUltimate(BaseCharacter& character) {
     ShowEff<EffUnltimate>(character);
 }
 
-void ShakeScreen() {
+void ShakeScreen(float seconds, float strength) {
     Node& camera = *Camera::Main()->node;
-    Tween::Shake(camera, kShakeSeconds, kShakeStrength).OnComplete([&camera] {
-        camera.SetLocalPosition({0, 0});
-    });
+    Tween::Shake(camera, seconds, strength).OnComplete([&camera] { camera.SetLocalPosition({0, 0}); });
 }
 
 void EffZoomInOut(EntityGame& entity) {

@@ -29,7 +29,7 @@ Ref<T> ShowEff(Vec2 position) {
 void ShowEffLevelUp(BaseCharacter& character);
 void ShowEffUltimate(BaseCharacter& character);
 
-void ShakeScreen();
+void ShakeScreen(float seconds = 1.1f, float strength = 0.25f);
 // The entity swells and shrinks back, to mark a shot.
 void EffZoomInOut(EntityGame& entity);
 

@@ -11,6 +11,70 @@ public:
     void DoActiveSuperPower() override;
 };
 
-// JOIN(CharacterSwordMaster): the six other heroes, with templates on Shared/Battle/Hero
+// A slash across the whole view.
+class CharacterSwordMaster : public PlayerCharacter {
+public:
+    void DoActiveSuperPower() override;
+};
+
+// A sweeping beam.
+class CharacterSummoner : public PlayerCharacter {
+public:
+    void DoActiveSuperPower() override;
+};
+
+// A giant blade that rises over the screen.
+class CharacterAssassin : public PlayerCharacter {
+public:
+    void DoActiveSuperPower() override;
+};
+
+// A hero whose ultimate loads `ammo_` shots, which the following updates fire.
+class BurstHero : public PlayerCharacter {
+public:
+    void Describe(Fields& fields) override;
+    void DoUpdateCharacter() override;
+
+protected:
+    virtual void Shoot() = 0;
+
+    int ammo_ = 0;
+
+private:
+    // Seconds between two shots, and to the next.
+    float fireRate_ = 0;
+    float timeFireRate_ = 0;
+};
+
+// Fists that fly out all round.
+class CharacterWarrior : public BurstHero {
+public:
+    void DoActiveSuperPower() override;
+
+private:
+    void Shoot() override;
+
+    float dircetAngle_ = 0;
+};
+
+// A rain of bolts.
+class CharacterWizard : public BurstHero {
+public:
+    void DoActiveSuperPower() override;
+
+private:
+    void Shoot() override;
+};
+
+// A circle of shells.
+class CharacterSniper : public BurstHero {
+public:
+    void DoActiveSuperPower() override;
+
+private:
+    void Shoot() override;
+
+    int index_ = 0;
+};
 
 }  // namespace game

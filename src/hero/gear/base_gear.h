@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/game_types.h"
-#include "framework/game.h"
+#include "profile/gear/data_gear.h"
 
 namespace game {
 
@@ -17,16 +17,48 @@ struct BonusGear {
     float bonusGold = 0;
 };
 
-// One worn item, for the length of a battle.
-// JOIN(BaseGear): its stats, its row of the gear table and its share of the sums
-class BaseGear : public Object {};
+// One worn item, for the length of a battle. It raises one of the hero's stats by its value and by a
+// percentage; a subclass adds what is special about its kind.
+class BaseGear : public Object {
+public:
+    using Row = DataGear::Skill;
+
+    TypeGearAccessory typeGearAccessory = TypeGearAccessory::NoneWeapon;
+    TypeRarity typeRarity = TypeRarity::Common;
+    // The item's stat value, from the profile.
+    int currentValue = 0;
+
+    // Adds its share to the sums and switches its specials on.
+    virtual void Intialize(const DataGear& table, BonusGear& bonusGear);
+
+protected:
+    explicit BaseGear(HeroStat stat) : stat_(stat) {}
+
+    // The whole percentage by which it raises its stat.
+    virtual float StatPercent(const Row& row) const { return row.skill_2[0] + row.skill_4[0]; }
+    // Reads the specials of its rarity.
+    virtual void ReloadData(const Row& /*row*/) {}
+
+    // A blast that hurts the enemies about that point.
+    static void Explode(Vec2 position, float size, float damage);
+
+    // Fractions.
+    float bonusExp_ = 0;
+    float bonusGold_ = 0;
+
+private:
+    HeroStat stat_;
+};
 
 // The item that decides the main weapon.
 class GearWeapon : public BaseGear {
 public:
     const TypeWeapon typeWeapon;
 
-    explicit GearWeapon(TypeWeapon type) : typeWeapon(type) {}
+protected:
+    explicit GearWeapon(TypeWeapon type) : BaseGear(HeroStat::Attack), typeWeapon(type) {}
+
+    float StatPercent(const Row& row) const override { return row.skill_2[0] + row.skill_5[0]; }
 };
 
 }  // namespace game

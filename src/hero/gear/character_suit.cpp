@@ -2,16 +2,41 @@
 
 #include "battle/core/core_game.h"
 #include "battle_screens/perks/gacha_controller.h"
-#include "hero/gear/weapon_gear.h"
+#include "engine/io/content.h"
+#include "profile/gear/equipment.h"
+#include "profile/user.h"
 
 namespace game {
 
 void CharacterSuit::Intialize() {
-    // JOIN(BaseGear): the profile's equipped items, or only the empty weapon in Survior; then the sums
-    if (!weapon()) allGear.push_back(std::make_unique<GearShuriken>());
-    if (CoreGame::typeChallenge != TypeChallenge::Survior) {
+    if (CoreGame::typeChallenge == TypeChallenge::Survior) {
+        Wear(TypeGearAccessory::NoneWeapon, TypeRarity::Common);
+    } else {
+        WearProfileGear();
         GachaController::Instance()->InitDefaultData(ToInt(weapon()->typeWeapon));
     }
+
+    const DataGear table(Content::Json("GearInGame"));
+    for (const auto& gear : allGear) {
+        gear->Intialize(table, bonusGear);
+    }
+}
+
+void CharacterSuit::WearProfileGear() {
+    const Ref<User> user = User::Instance();
+    if (!user) return Wear(TypeGearAccessory::MjolnirHammer, TypeRarity::Rare);
+    for (const GearPtr& item : user->mEquipment->GetListUsing()) {
+        Wear(static_cast<TypeGearAccessory>(item->mIdCfg), static_cast<TypeRarity>(item->GetIdxRarity()),
+             item->GetValue());
+    }
+    if (!weapon()) Wear(TypeGearAccessory::Shuriken, TypeRarity::Common);
+}
+
+void CharacterSuit::Wear(TypeGearAccessory kind, TypeRarity rarity, int value) {
+    std::unique_ptr<BaseGear> gear = DataGear::GetGear(kind, rarity);
+    if (!gear) return Log::Warning("Gear {} does nothing in battle", ToInt(kind));
+    gear->currentValue = value;
+    allGear.push_back(std::move(gear));
 }
 
 Ref<GearWeapon> CharacterSuit::weapon() const {

@@ -13,6 +13,10 @@ public:
     void Intialize();
     // The first weapon of `allGear`; after the set-up there always is one.
     Ref<GearWeapon> weapon() const;
+
+private:
+    void WearProfileGear();
+    void Wear(TypeGearAccessory kind, TypeRarity rarity, int value = 0);
 };
 
 }  // namespace game
