@@ -11,6 +11,8 @@
 #include "framework/ui/popup_loading.h"
 #include "hero/character/player_character.h"
 #include "hero/weapons/base_weapon.h"
+#include "profile/challenges/daily_challenge.h"
+#include "profile/user.h"
 
 namespace drive {
 
@@ -36,6 +38,8 @@ void Battle(Driver& driver, const Arguments& arguments) {
 
     // Straight after `start` the game is still choosing its first scene, and would overrule this one.
     driver.Frame();
+    // The day's draw is otherwise made by the screen that offers the battle.
+    if (mode == TypeChallenge::DailyChallenage) User::Instance()->mDailyChalenge->InitData();
     const Ref<PopUpLoading> loading = PopUpLoading::Instance();
     const Ref<CoreGame> previous = FindBattle();
     loading->LoadScence(kBattleScene, [=] { CoreGame::Instance()->Intialize(chapter, level, hero, mode); });

@@ -17,8 +17,11 @@ public:
     void LateUpdate() override;
 };
 
-// Holds the darkness of the daily challenge as its first child, which is hidden until a modifier shows it.
-class Dark : public FolloPlayer {};
+// Holds the darkness of the challenges as its first child, which is hidden until one of them asks for it.
+class Dark : public FolloPlayer {
+public:
+    void Show() { node->Child(0).SetActive(true); }
+};
 
 class FXRotation : public Component {
 public:

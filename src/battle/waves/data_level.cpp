@@ -123,6 +123,8 @@ DataChapter1 ReadWave(const FieldReader& read) {
     read.RequireParallel("specialIDEnemy", "specialIDEnemyQuantity");
     read.RequireParallel("specialIDEnemy", "specialShowIDCorner");
     read.RequireParallel("chanceDropGold", "countDropGold");
+    if (wave.mDropHeartOrGold.Count() > 2) read.Fail("dropHeartOrGold", "has more than two entries");
+    if (wave.mChanceDropGold.Count() > 5) read.Fail("chanceDropGold", "has more than five entries");
     return wave;
 }
 

@@ -3,6 +3,7 @@
 
 #include "battle/core/core_game.h"
 #include "battle/waves/campaign_modes.h"
+#include "battle/waves/challenge_modes.h"
 #include "battle_screens/hud/screen_gameplay.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -34,9 +35,13 @@ std::unique_ptr<WaveMode> WaveMode::Create(TypeChallenge mode, LevelSpawnMng& di
     switch (mode) {
         case TypeChallenge::Traditional: return std::make_unique<TraditionalMode>(director);
         case TypeChallenge::Tutorial: return std::make_unique<TutorialMode>(director);
-        // JOIN(WaveMode): a subclass each for Survior, SuperBig, Destroyer, GoldFarm and DailyChallenage
-        default: throw std::invalid_argument("no rules for the mode " + EnumName(mode));
+        case TypeChallenge::Survior: return std::make_unique<SurviorMode>(director);
+        case TypeChallenge::SuperBig: return std::make_unique<SuperBigMode>(director);
+        case TypeChallenge::Destroyer: return std::make_unique<DestroyerMode>(director);
+        case TypeChallenge::GoldFarm: return std::make_unique<GoldFarmMode>(director);
+        case TypeChallenge::DailyChallenage: return std::make_unique<DailyMode>(director);
     }
+    throw std::invalid_argument("no rules for the mode " + EnumName(mode));
 }
 
 void WaveMode::DoUpdateSpawn() {
@@ -101,15 +106,23 @@ bool WaveMode::UpdateWave() {
 }
 
 void WaveMode::BeginWave() {
-    if (Wave().actionText == WaveWarning::None) PlayMusic(SoundManager::kWaveMusic);
-    if (Wave().actionText == WaveWarning::MiniBoss) PlayMusic(SoundManager::kMiniBossMusic);
+    PlayWarningMusic();
     ShowWarning();
     ClearFieldIfAsked();
     ScheduleCrate();
+    SendEnemies();
+    PlayWaveMusic();
+}
+
+void WaveMode::SendEnemies() {
     SpawnEnemyStart();
     SpawnSpecial();
     PresentBoss();
-    PlayWaveMusic();
+}
+
+void WaveMode::PlayWarningMusic() const {
+    if (Wave().actionText == WaveWarning::None) PlayMusic(SoundManager::kWaveMusic);
+    if (Wave().actionText == WaveWarning::MiniBoss) PlayMusic(SoundManager::kMiniBossMusic);
 }
 
 void WaveMode::ShowWarning() const {

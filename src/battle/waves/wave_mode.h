@@ -48,9 +48,12 @@ protected:
 
     // What happens when a wave starts, after the zoom; the campaign uses all of the steps below.
     virtual void BeginWave();
+    void PlayWarningMusic() const;
     void ShowWarning() const;
     void ClearFieldIfAsked() const;
     void ScheduleCrate();
+    // The start groups, the formations, and then `PresentBoss`.
+    void SendEnemies();
     // Raises the arena and the boss bar in a boss wave.
     void PresentBoss();
     void PlayWaveMusic() const;

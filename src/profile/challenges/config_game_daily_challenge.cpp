@@ -110,7 +110,7 @@ void ConfigGameDailyChallenge::AddType(TypeDailyChallenge modifier) {
             break;
         case Modifier::PerkX2HpMonster: config.bonusHpEnemy = 1; break;
         case Modifier::PerkX2SpeedMonster: config.bonusSpeedEnemy = 2; break;
-        case Modifier::Dark: FindFirst<Dark>()->node->Child(0).SetActive(true); break;
+        case Modifier::Dark: FindFirst<Dark>()->Show(); break;
         case Modifier::NotIdle: PunishIdling(); break;
         case Modifier::MoreExpToLevelUp:
             for (int& threshold : core.levelUpMng->UpGradeExp)
