@@ -20,6 +20,7 @@
 #include "hero/character/player_character.h"
 #include "hero/skills/base_skill.h"
 #include "hero/skills/passive_skills.h"
+#include "home/gear/gear_box.h"
 #include "profile/progress/game_progress.h"
 #include "profile/shop/box_in_game.h"
 #include "profile/user.h"
@@ -135,8 +136,11 @@ void CoreGame::OfferTimedBox() {
         AddQueue([this, kind] {
             PauseGame();
             User::Instance()->mBoxInGame->GenNextTimeShow();
-            if (kind == BoxInGame::TypeBox::Perk) PopupUI::Instance()->Show<PopupRandomBoxPerk>(ShowType::DissmissCurrent);
-            // JOIN(PopupBoxRandomEquipment): the same for the equipment box
+            if (kind == BoxInGame::TypeBox::Perk) {
+                PopupUI::Instance()->Show<PopupRandomBoxPerk>(ShowType::DissmissCurrent);
+            } else {
+                PopupUI::Instance()->Show<PopupBoxRandomEquipment>(ShowType::DissmissCurrent);
+            }
         });
     };
 }

@@ -9,6 +9,7 @@
 #include "framework/ui/dialog_toast.h"
 #include "framework/ui/menu.h"
 #include "framework/ui/touch_effects.h"
+#include "home/character/screen_character.h"
 #include "home/main/main_menu_controller.h"
 #include "home/main/popup_top_bot_bar.h"
 #include "home/main/screen_battle.h"
@@ -71,20 +72,18 @@ void BottomBarController::UpdateTabVisual(const BottomTabElement& tab, TabScreen
 
 void BottomBarController::OpenScreenType(TabScreenType type) {
     switch (type) {
-    case TabScreenType::Shop:
-        // JOIN(ScreenShop): ShowScreen<ScreenShop>();
-        break;
-    case TabScreenType::Equipment:
-        // JOIN(ScreenEquipment): ShowScreen<ScreenEquipment>();
-        break;
-    case TabScreenType::Battle: ShowScreen<ScreenBattle>(); break;
-    case TabScreenType::Character:
-        // JOIN(ScreenCharacter): ShowScreen<ScreenCharacter>();
-        break;
-    case TabScreenType::Evolve:
-        // JOIN(ScreenEvolve): ShowScreen<ScreenEvolve>();
-        break;
-    case TabScreenType::None: break;
+        case TabScreenType::Shop:
+            // JOIN(ScreenShop): ShowScreen<ScreenShop>();
+            break;
+        case TabScreenType::Equipment:
+            // JOIN(ScreenEquipment): ShowScreen<ScreenEquipment>();
+            break;
+        case TabScreenType::Battle: ShowScreen<ScreenBattle>(); break;
+        case TabScreenType::Character: ShowScreen<ScreenCharacter>(); break;
+        case TabScreenType::Evolve:
+            // JOIN(ScreenEvolve): ShowScreen<ScreenEvolve>();
+            break;
+        case TabScreenType::None: break;
     }
     // The scene's first selection is not the player's.
     if (std::exchange(firstTimeSound_, true))

@@ -4,9 +4,11 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "framework/ui/menu.h"
+#include "home/gear/gear_equip_manager.h"
 #include "home/main/bottom_bar.h"
 #include "home/main/popup_top_bot_bar.h"
 #include "home/main/screen_battle.h"
+#include "profile/gear/equipment.h"
 #include "profile/progress/piggy.h"
 #include "profile/user.h"
 
@@ -36,7 +38,7 @@ bool MainMenuController::unlockedTalentTree() {
 }
 
 void MainMenuController::Describe(Fields& fields) {
-    REQUIRED(pHold);
+    REQUIRED(pHold, itemEquipable_);
     HANDLER(OpenChallenge);
 }
 
@@ -46,6 +48,7 @@ void MainMenuController::Awake() {
 }
 
 void MainMenuController::Start() {
+    StartRoutine(PrepareQueueItem());
     pop = PopupUI::Instance()->Show<PopupTopBotBar>(ShowType::DissmissCurrent);
     screenBattle = ScreenUI::Instance()->Show<ScreenBattle>(ShowType::DissmissCurrent);
 }
@@ -61,11 +64,36 @@ void MainMenuController::OpenChallenge() {
 Node& MainMenuController::FeatureTarget(FeatureType feature) const {
     const ScreenBattle& tab = *screenBattle;
     // In the order of `FeatureType`.
-    const List<Ref<Node>> targets{tab.btDailyQuest,        pop->imgShop->node, tab.bt7login,
-                                  tab.btGrowth,            tab.bt7goal,        pop->imgTalentTree->node,
-                                  pop->imgChallenge->node, tab.btDailyClg,     tab.btPig,
-                                  tab.btPatrol};
+    const List<Ref<Node>> targets{
+        tab.btDailyQuest,         pop->imgShop->node,      tab.bt7login,   tab.btGrowth, tab.bt7goal,
+        pop->imgTalentTree->node, pop->imgChallenge->node, tab.btDailyClg, tab.btPig,    tab.btPatrol};
     return *targets[ToInt(feature)];
+}
+
+Ref<ItemEquipable> MainMenuController::GetItemEquipable() {
+    if (qItems_.empty()) return MakeItemEquipable();
+    const Ref<ItemEquipable> cell = qItems_.back();
+    qItems_.pop_back();
+    cell->SetActive(true);
+    return cell;
+}
+
+void MainMenuController::EnqueItem(ItemEquipable& cell) {
+    cell.SetActive(false);
+    cell.node->SetParent(pHold.Get());
+    qItems_.push_back(&cell);
+}
+
+Routine MainMenuController::PrepareQueueItem() {
+    while (cellsMade_ < User::Instance()->mEquipment->mLsItem.Count()) {
+        EnqueItem(*MakeItemEquipable());
+        co_await NextFrame();
+    }
+}
+
+Ref<ItemEquipable> MainMenuController::MakeItemEquipable() {
+    ++cellsMade_;
+    return Instantiate(*itemEquipable_, pHold.Get());
 }
 
 Routine MainMenuController::ShowLevelUp() {

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class ItemEquipable;
 class PopupTopBotBar;
 class ScreenBattle;
 
@@ -17,7 +18,7 @@ class MainMenuController : public SingletonX<MainMenuController> {
 public:
     Ref<PopupTopBotBar> pop;
     Ref<ScreenBattle> screenBattle;
-    // Above the popups, in the middle of the screen: the parent of the flying icons.
+    // Above the popups, in the middle of the screen: the parent of the flying icons and the spare gear cells.
     Ref<Node> pHold;
 
     static bool unlockedChallenge();
@@ -32,7 +33,10 @@ public:
     void OpenChallenge();
     // The button that a new feature's icon flies to.
     Node& FeatureTarget(FeatureType feature) const;
-    // JOIN(ItemEquipable): the gear-cell pool under pHold (GetItemEquipable, EnqueItem), warmed from Start
+
+    // The pool of gear cells, filled ahead so that a large inventory opens at once.
+    Ref<ItemEquipable> GetItemEquipable();
+    void EnqueItem(ItemEquipable& cell);
 
 private:
     // The announcements still to come in this chain.
@@ -49,6 +53,13 @@ private:
     void ShowUnlockFeature(Unlocks unlocks);
     void Reveal(FeatureType feature);
     static void ShowPiggyBank();
+
+    Routine PrepareQueueItem();
+    Ref<ItemEquipable> MakeItemEquipable();
+
+    Ref<ItemEquipable> itemEquipable_;
+    List<Ref<ItemEquipable>> qItems_;
+    int cellsMade_ = 0;
 };
 
 }  // namespace game

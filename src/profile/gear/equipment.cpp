@@ -13,30 +13,36 @@ namespace {
 
 using enum TypeGearAccessory;
 
-constexpr std::pair<TypeGearAccessory, TextKey> kGradeSkills[] = {
-    {LazerSword, TextUtils::WEAPON_LAZERSWORD_INFO},
-    {IronSword, TextUtils::WEAPON_IRONSWORD_INFO},
-    {BoxingGloves, TextUtils::WEAPON_BOXINGGLOVES_INFO},
-    {MagicScepter, TextUtils::WEAPON_MAGICSCEPTER_INFO},
-    {SensuFan, TextUtils::WEAPON_SENSUFAN_INFO},
-    {Shuriken, TextUtils::WEAPON_SHURIKEN_INFO},
-    {DoubleRevolver, TextUtils::WEAPON_DOUBLEREVOLVER_INFO},
-    {MjolnirHammer, TextUtils::WEAPON_MJOLNIRHAMMER_INFO},
-    {BerserkerHat, TextUtils::HAT_BERSERKER_INFO},
-    {BerserkerArmor, TextUtils::ARMOR_BERSERKER_INFO},
-    {BerserkerBoosts, TextUtils::BOOSTS_BERSERKER_INFO},
-    {BerserkerGloves, TextUtils::GLOVES_BERSERKER_INFO},
-    {BerserkerNecklet, TextUtils::NECKLET_BERSERKER_INFO},
-    {HunterHat, TextUtils::HAT_HUNTER_INFO},
-    {HunterArmor, TextUtils::ARMOR_HUNTER_INFO},
-    {HunterBoosts, TextUtils::BOOSTS_HUNTER_INFO},
-    {HunterGloves, TextUtils::GLOVES_HUNTER_INFO},
-    {HunterNecklet, TextUtils::NECKLET_HUNTER_INFO},
-    {SSHat, TextUtils::HAT_SS_INFO},
-    {SSArmor, TextUtils::ARMOR_SS_INFO},
-    {SSBoosts, TextUtils::BOOSTS_SS_INFO},
-    {SSGloves, TextUtils::GLOVES_SS_INFO},
-    {SSNecklet, TextUtils::NECKLET_SS_INFO},
+struct KindTexts {
+    TypeGearAccessory kind;
+    TextKey name;
+    TextKey gradeSkills;
+};
+
+constexpr KindTexts kKindTexts[] = {
+    {LazerSword, TextUtils::WEAPON_LAZERSWORD_TITLE, TextUtils::WEAPON_LAZERSWORD_INFO},
+    {IronSword, TextUtils::WEAPON_IRONSWORD_TITLE, TextUtils::WEAPON_IRONSWORD_INFO},
+    {BoxingGloves, TextUtils::WEAPON_BOXINGGLOVES_TITLE, TextUtils::WEAPON_BOXINGGLOVES_INFO},
+    {MagicScepter, TextUtils::WEAPON_MAGICSCEPTER_TITLE, TextUtils::WEAPON_MAGICSCEPTER_INFO},
+    {SensuFan, TextUtils::WEAPON_SENSUFAN_TITLE, TextUtils::WEAPON_SENSUFAN_INFO},
+    {Shuriken, TextUtils::WEAPON_SHURIKEN_TITLE, TextUtils::WEAPON_SHURIKEN_INFO},
+    {DoubleRevolver, TextUtils::WEAPON_DOUBLEREVOLVER_TITLE, TextUtils::WEAPON_DOUBLEREVOLVER_INFO},
+    {MjolnirHammer, TextUtils::WEAPON_MJOLNIRHAMMER_TITLE, TextUtils::WEAPON_MJOLNIRHAMMER_INFO},
+    {BerserkerHat, TextUtils::HAT_BERSERKER_TITLE, TextUtils::HAT_BERSERKER_INFO},
+    {BerserkerArmor, TextUtils::ARMOR_BERSERKER_TITLE, TextUtils::ARMOR_BERSERKER_INFO},
+    {BerserkerBoosts, TextUtils::BOOSTS_BERSERKER_TITLE, TextUtils::BOOSTS_BERSERKER_INFO},
+    {BerserkerGloves, TextUtils::GLOVES_BERSERKER_TITLE, TextUtils::GLOVES_BERSERKER_INFO},
+    {BerserkerNecklet, TextUtils::NECKLET_BERSERKER_TITLE, TextUtils::NECKLET_BERSERKER_INFO},
+    {HunterHat, TextUtils::HAT_HUNTER_TITLE, TextUtils::HAT_HUNTER_INFO},
+    {HunterArmor, TextUtils::ARMOR_HUNTER_TITLE, TextUtils::ARMOR_HUNTER_INFO},
+    {HunterBoosts, TextUtils::BOOSTS_HUNTER_TITLE, TextUtils::BOOSTS_HUNTER_INFO},
+    {HunterGloves, TextUtils::GLOVES_HUNTER_TITLE, TextUtils::GLOVES_HUNTER_INFO},
+    {HunterNecklet, TextUtils::NECKLET_HUNTER_TITLE, TextUtils::NECKLET_HUNTER_INFO},
+    {SSHat, TextUtils::HAT_SS_TITLE, TextUtils::HAT_SS_INFO},
+    {SSArmor, TextUtils::ARMOR_SS_TITLE, TextUtils::ARMOR_SS_INFO},
+    {SSBoosts, TextUtils::BOOSTS_SS_TITLE, TextUtils::BOOSTS_SS_INFO},
+    {SSGloves, TextUtils::GLOVES_SS_TITLE, TextUtils::GLOVES_SS_INFO},
+    {SSNecklet, TextUtils::NECKLET_SS_TITLE, TextUtils::NECKLET_SS_INFO},
 };
 
 // The stars from which a common material is worth raising: a higher one of its band can still be fodder.
@@ -92,13 +98,21 @@ List<Merge> PlanMerges(const GearList& inventory, int star) {
     return merges;
 }
 
-}  // namespace
-
-std::string Equipment::GetGradeSkills(int idCfg) {
-    for (const auto& [kind, key] : kGradeSkills) {
-        if (ToInt(kind) == idCfg) return TextUtils::getText(key);
+std::string TextOfKind(int idCfg, TextKey KindTexts::*column) {
+    for (const KindTexts& row : kKindTexts) {
+        if (ToInt(row.kind) == idCfg) return TextUtils::getText(row.*column);
     }
     return {};
+}
+
+}  // namespace
+
+std::string Equipment::GetName(int idCfg) {
+    return TextOfKind(idCfg, &KindTexts::name);
+}
+
+std::string Equipment::GetGradeSkills(int idCfg) {
+    return TextOfKind(idCfg, &KindTexts::gradeSkills);
 }
 
 GearPtr Equipment::AddMaterial(int idCfg, int star, int number) {

@@ -8,6 +8,8 @@ namespace game {
 // Apart from a merge, nothing here saves.
 class Equipment {
 public:
+    // In the player's language; empty for a common material.
+    static std::string GetName(int idCfg);
     // A kind's grade skills in the player's language, one line for each of the highest rarity bands.
     static std::string GetGradeSkills(int idCfg);
 

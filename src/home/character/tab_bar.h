@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/game.h"
+
+namespace game {
+
+class BagVisualElement;
+
+// The tabs of the character screen, and the hero's stat totals. It only shows which tab is selected; the
+// screen switches the contents.
+class BagVisualController : public Component {
+public:
+    NESTED_ENUM(BagType, equip, heroes, bags, blacksmith);
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+
+    void UpdateTabVisual(const BagVisualElement& tabCurrent, BagType bagType);
+    // Attack, defence and hit points with the skill tree and the worn gear.
+    void UpdateTongChiSo();
+
+private:
+    void Animate(Node& tab, bool selected) const;
+    void OpenScreenType(BagType bagType);
+
+    // In the order of `BagType`.
+    List<Ref<BagVisualElement>> tabs_;
+    // How much the selected tab grows, and how far its icon rises.
+    float tabScaleMultipe_ = 1;
+    float tabIconAddPos_ = 0;
+    Sprite tabNormalSpr_;
+    Sprite tabHighlightSpr_;
+    List<Ref<Label>> chiSoHero_;
+
+    bool firstTimeSound_ = false;
+};
+
+// One tab: its node is the background, its first child the icon and its second a trim for when it is
+// selected.
+class BagVisualElement : public Component {
+public:
+    Ref<Label> label;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void TabSelected();
+
+    BagVisualController::BagType bagtype_ = BagVisualController::BagType::equip;
+};
+
+// Writes attack, defence and hit points into three labels.
+void ShowStats(const List<Ref<Label>>& labels, const std::array<std::string, 3>& stats);
+
+}  // namespace game
