@@ -25,13 +25,13 @@ private:
     }
 };
 
-// Hides until its animation strikes.
+// Hides until its animation ends.
 class Ambush : public BaseSkillEnemy {
     Routine Run() override {
         enemy->canTarget = false;
         AtEnd([this] { enemy->canTarget = true; });
         enemy->PlayAnim(TypeAnim::Skill2);
-        co_await AnimEvent("atk1");
+        co_await AnimEnd();
     }
 };
 
@@ -202,11 +202,12 @@ TEST_F(Bosses, SomeChangeAsTheyLoseHealth) {
 
     monkey->DoGetHit(801);
     tree->DoGetHit(500);
+    tree->SetPosition({-3, -6});
     Do("wait 2");
     EXPECT_EQ(bat->node->Scale().y, 1.75f);
     EXPECT_EQ(monkey->speedIncre, 0.5f);
     EXPECT_EQ(aura->node->Scale().x, 4.5f);
-    EXPECT_EQ(aura->Position(), tree->Position());
+    EXPECT_LT(Distance(aura->Position(), tree->Position()), 0.1f);
 }
 
 TEST_F(Bosses, AHiddenRockIsNotHandedOutAgain) {

@@ -17,6 +17,8 @@ constexpr float kFallSeconds = 1.5f;
 constexpr float kHitFlashSeconds = 0.2f;
 constexpr float kDeathSeconds = 0.5f;
 constexpr Vec2 kDeathEffectOffset{0, -0.3f};
+// The blast is drawn for a body of this radius; a hatchling's must not cover the field.
+constexpr float kFullBlastRadius = 0.85f;
 
 }  // namespace
 
@@ -199,7 +201,8 @@ void EnemyMiniBoss::DoDead(float timeWaitTodead) {
     BaseEnemy::DoDead(timeWaitTodead);
     SpawnItem();
     ++CoreGame::Instance()->countEmenyDeadBoss;
-    GameEff::ShowEff<EffBossDead>(Position() + kDeathEffectOffset);
+    const float blast = node->Get<CircleCollider>()->radius / kFullBlastRadius;
+    GameEff::ShowEff<EffBossDead>(Position() + kDeathEffectOffset)->node->SetScale(blast);
 }
 
 void EnemyMiniBoss::SpawnItem() {

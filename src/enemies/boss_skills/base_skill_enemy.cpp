@@ -86,27 +86,12 @@ bool BaseSkillEnemy::IsAnimationReplaced() const {
     return animationTies_ > 0 && enemy->animSkeleton->RunCount() != animationRun_;
 }
 
-Token BaseSkillEnemy::ListenToEvents(std::function<void(const std::string&)> handler) {
-    ++animationTies_;
-    return enemy->animSkeleton->onEvent.Add(
+void BaseSkillEnemy::OnAnimEvent(std::function<void(const std::string&)> handler) {
+    TieToAnimation();
+    enemy->animSkeleton->onEvent.Add(
         this, [this, handler = std::move(handler)](const std::string&, const std::string& event) {
             if (run_ && !IsAnimationReplaced()) handler(event);
         });
-}
-
-void BaseSkillEnemy::OnAnimEvent(std::function<void(const std::string&)> handler) {
-    ListenToEvents(std::move(handler));
-}
-
-Routine BaseSkillEnemy::AnimEvent(std::string name) {
-    bool raised = false;
-    const Token listener =
-        ListenToEvents([&](const std::string& event) { raised |= name.empty() || event == name; });
-    while (!raised) {
-        co_await NextFrame();
-    }
-    enemy->animSkeleton->onEvent.Remove(listener);
-    --animationTies_;
 }
 
 Routine BaseSkillEnemy::AnimEnd() {

@@ -15,7 +15,7 @@ class PlayerCharacter;
 //         enemy->canTarget = false;
 //         AtEnd([this] { enemy->canTarget = true; });
 //         enemy->PlayAnim(TypeAnim::Skill1);
-//         co_await AnimEvent("atk");
+//         co_await AnimEnd();
 //         GameEff::ShakeScreen();
 //         co_await Seconds(0.5f);
 //     }
@@ -57,13 +57,11 @@ protected:
     // with its death. The smoke stays until then. A second call starts the time anew.
     void Linger(float seconds, Action end);
 
-    // These four tie the run to the animation on track 0: if anybody else replaces that, the run ends and
+    // These three tie the run to the animation on track 0: if anybody else replaces that, the run ends and
     // leaves the new one playing.
     void TieToAnimation() { ++animationTies_; }
     // Hears the name of every event, in the moment in which it is raised, until the run ends.
     void OnAnimEvent(std::function<void(const std::string&)> handler);
-    // Until the next event of that name; without one, of any name.
-    Routine AnimEvent(std::string name = "");
     Routine AnimEnd();
 
     // The boss chases the hero meanwhile.
@@ -87,7 +85,6 @@ private:
     void Proceed(void (RoutineRun::*how)());
     void EndRun();
     void EndLinger();
-    Token ListenToEvents(std::function<void(const std::string&)> handler);
     bool IsAnimationReplaced() const;
 
     std::shared_ptr<RoutineRun> run_;
