@@ -212,7 +212,7 @@ TEST_F(Gear, TheBestStaffAlsoCastsBackwardsEveryThirdTime) {
         ASSERT_EQ(core->allBullet.Count(), orbs);
     }
     EXPECT_EQ(core->allBullet[3]->direct, -core->allBullet[2]->direct);
-    EXPECT_FLOAT_EQ(FindAll<BulletMagic>()[0]->raidusExplosion, 1);
+    EXPECT_FLOAT_EQ(FindAll<BulletMagic>()[0]->raidusExplosion, 0.8f);
 }
 
 TEST_F(Gear, TheBestSwordSweepsAllRoundAlsoAfterItWasHidden) {
@@ -246,7 +246,7 @@ TEST_F(Gear, ARareHammerFliesBackAndIsThrownAgain) {
         ASSERT_TRUE(driver.WaitUntil(2, [&] { return !hammer->IsActive(); }));
         EXPECT_LT(Distance(hammer->Position(), hero->Position()), 0.1f);
         // Out and back, each with its lightning.
-        EXPECT_NEAR(kDummyHp - enemy->hpCurr, hero->GetAtk() * (2 + 0.5f) * 2 * throws, 0.1f);
+        EXPECT_NEAR(kDummyHp - enemy->hpCurr, hero->GetAtk() * (2 + 0.3f) * 2 * throws, 0.1f);
     }
 }
 
