@@ -84,6 +84,7 @@ void BulletElectric::Initlize(Vec2 direction) {
 }
 
 void BulletElectric::OpenUpdate(bool isAwake) {
+    bulletCollider->OpenUpdate(isAwake);
     lightening_->color = isAwake ? colorAwake_ : colorNormal_;
 }
 

@@ -46,7 +46,7 @@ private:
 class BulletElectric : public HeroBullet {
 public:
     UseRef<BaseEnemy> Target;
-    Ref<BaseBullet> bulletCollider;
+    Ref<HeroBullet> bulletCollider;
 
     void Describe(Fields& fields) override;
     void OnUnActive() override;

@@ -190,7 +190,7 @@ void PlayerCharacter::LevelUpActiveSkill(TypeSkill type, int level) {
     Ref<BaseSkill> skill = GetSkillActive(type);
     if (!skill) {
         skill = FindSkill(CoreGame::Instance()->allSkillActive, &BaseSkill::typeSkill, type);
-        if (!skill) return Log::Warning("The battle scene has no {}", EnumName(type));
+        if (!skill) return Log::Error("The battle scene has no {}", EnumName(type));
         allSkillsCurr.push_back(skill);
         skill->Intialize();
     }

@@ -34,6 +34,8 @@ List<Ref<Mine>> MineSkill::LayRing(float firstAngle, std::optional<float> step, 
     for (const Vec2& place : RingAroundHero(radius_, firstAngle, step)) {
         const auto mine = CoreGame::Instance()->Spawn<Mine>(CoreGame::Hero().Position());
         Arm(*mine);
+        // Each kind of bomb, and its blast, has only the one look.
+        mine->OpenUpdate(false);
         mine->timeLife = lifetime;
         mine->radiusExplosion = sizeSkillActive;
         mine->Lay(place);
