@@ -45,13 +45,13 @@ public:
     void PostData(std::string url, std::string text, LoadStartCB startCB, LoadFailCB failCB,
                   LoadSuccessCB successCB);
 
-    // JOIN(ScreenShop): register a grant for each of the 20 products, from a component of the start scene
     // What a product gives, registered once at start-up. A payment can arrive long after its screen has gone,
     // so `grant` changes and saves the profile without reading any screen. It runs once for each payment.
     void SetGrant(std::string productId, Action grant);
     // Fills the price list and calls back, also after a failure; at once when it is filled already. A later
     // request replaces a callback that still waits. `isReset` lets the next failure show a toast.
     void RequestInfoIAP(const Object* owner, Action cbFn, bool isReset);
+    bool HasPriceList() const { return !prices_.empty(); }
     // Empty when unknown.
     std::string GetPriceFromProduct(std::string_view productId) const;
     // Covers the screen until the store answers. The callback only updates `owner`, and dies with it.

@@ -14,6 +14,7 @@
 #include "profile/reward.h"
 #include "profile/shop/box_in_game.h"
 #include "profile/user.h"
+#include "shop/rewards/popup_confirm_buy.h"
 
 namespace game {
 
@@ -50,8 +51,8 @@ void BoxRandomEquipment::InitData(const DailyDesign& offer) {
     cell_->ShowPicture(DATA_DESIGN_->Icon(RewardOfPiece(offer.mType)), std::to_string(offer.mNum));
     ShowPrice(offer.mPrice, offer.mDiscount, sGold_);
     confirm_ = [offer] {
-        // JOIN(PopupConfirmBuy): show it, NotHide, for these pieces and their gold; it buys by
-        // BoxInGame::BuyDesign
+        const auto popup = PopupUI::Instance()->Show<PopupConfirmBuy>(ShowType::NotHide);
+        popup->InitData(Reward{RewardOfPiece(offer.mType), offer.mNum}, {RewardId::Gold, offer.mPrice}, [offer] { BoxInGame::BuyDesign(offer); });
     };
 }
 

@@ -15,6 +15,7 @@
 #include "home/main/screen_battle.h"
 #include "profile/challenges/challenges.h"
 #include "profile/user.h"
+#include "shop/screen/screen_shop.h"
 
 namespace game {
 
@@ -72,9 +73,7 @@ void BottomBarController::UpdateTabVisual(const BottomTabElement& tab, TabScreen
 
 void BottomBarController::OpenScreenType(TabScreenType type) {
     switch (type) {
-        case TabScreenType::Shop:
-            // JOIN(ScreenShop): ShowScreen<ScreenShop>();
-            break;
+        case TabScreenType::Shop: ShowScreen<ScreenShop>(); break;
         case TabScreenType::Equipment:
             // JOIN(ScreenEquipment): ShowScreen<ScreenEquipment>();
             break;

@@ -11,6 +11,7 @@
 #include "profile/gear/equipment.h"
 #include "profile/progress/piggy.h"
 #include "profile/user.h"
+#include "shop/store/popup_piggy_bank.h"
 
 namespace game {
 
@@ -176,7 +177,7 @@ void MainMenuController::ShowPiggyBank() {
     User& user = *User::Instance();
     Piggy& piggy = *user.mPiggy;
     if (piggy.mActive != 1 || piggy.mIndex == piggy.mPreShow) return;
-    // JOIN(PopupPiggyBank): show it, NotHide
+    PopupUI::Instance()->Show<PopupPiggyBank>(ShowType::NotHide);
     piggy.mPreShow = piggy.mIndex;
     user.SaveData();
 }

@@ -15,6 +15,8 @@
 #include "profile/events/week_event.h"
 #include "profile/progress/piggy.h"
 #include "profile/user.h"
+#include "shop/store/popup_piggy_bank.h"
+#include "shop/store/popup_quy_truong_thanh.h"
 
 namespace game {
 
@@ -148,11 +150,11 @@ void ScreenBattle::Open7daygoal() {
 }
 
 void ScreenBattle::OpenPiggyBank() {
-    // JOIN(PopupPiggyBank): ShowTimedFeature<PopupPiggyBank>();
+    ShowTimedFeature<PopupPiggyBank>();
 }
 
 void ScreenBattle::OpenGrowth() {
-    // JOIN(PopupQuyTruongThanh): ShowTimedFeature<PopupQuyTruongThanh>();
+    ShowTimedFeature<PopupQuyTruongThanh>();
 }
 
 void ScreenBattle::OpenDailyChallenge() {

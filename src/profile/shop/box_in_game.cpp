@@ -2,9 +2,7 @@
 
 #include "engine/io/storage.h"
 #include "framework/core/game_helper.h"
-#include "framework/ui/dialog_toast.h"
-#include "profile/reward.h"
-#include "profile/user.h"
+#include "profile/shop/payment.h"
 
 namespace game {
 namespace {
@@ -15,16 +13,6 @@ constexpr int64_t kSecondsBetweenEquipmentBoxes = 3 * 3600;
 // Each box comes at least its entry, and less than the longest wait, after the one before was opened.
 constexpr std::array kShortestWait{60, 90, 120};
 constexpr int kLongestWait = 180;
-
-// Takes the price from the purse, or refuses with a toast.
-bool Pay(Amount& purse, int price, TextKey refusal) {
-    if (purse < price) {
-        DialogToast::Ins->ShowToast(refusal);
-        return false;
-    }
-    purse -= price;
-    return true;
-}
 
 ResourceSource SpentOn(const std::string& package) {
     return {"BoxInGame", package, "random_box_equipment"};
@@ -65,14 +53,14 @@ void BoxInGame::GenItemEquipment() {
 }
 
 bool BoxInGame::BuyDesign(const DailyDesign& offer) {
-    if (!Pay(User::Instance()->mGold, offer.mPrice, TextUtils::STREE_NOTENOUGHGOLD)) return false;
+    if (!Pay({RewardId::Gold, offer.mPrice})) return false;
     RewardBundle().Add(RewardOfPiece(offer.mType), offer.mNum).Claim(RewardBundle::Place::Battle);
     LogSpend(RewardId::Gold, offer.mPrice, SpentOn("gold_buy_design_piece"));
     return true;
 }
 
 bool BoxInGame::BuyGear(const DailyGear& offer) {
-    if (!Pay(User::Instance()->mRuby, offer.mPrice, TextUtils::SHOP_NOTENOUGHRUBY)) return false;
+    if (!Pay({RewardId::Ruby, offer.mPrice})) return false;
     RewardBundle().AddGear(offer.mIdCf, offer.GetStar()).Claim(RewardBundle::Place::Battle);
     LogSpend(RewardId::Ruby, offer.mPrice,
              SpentOn(offer.IsSupper() ? "ruby_buy_S_equipment" : "ruby_buy_equipment"));
