@@ -25,7 +25,8 @@ struct Gift {
     int64_t Shops::*opensAt;
 };
 constexpr Gift kRubyGift{prize::Rubies(30), 2, &Shops::mDlCtRuby, &Shops::mEndDlRuby, &Shops::mEndVdRuby};
-constexpr Gift kGoldGift{prize::Gold(7200, 600), 3, &Shops::mDlCtGold, &Shops::mEndDlGold, &Shops::mEndVdGold};
+constexpr Gift kGoldGift{prize::Gold(7200, 600), 3, &Shops::mDlCtGold, &Shops::mEndDlGold,
+                         &Shops::mEndVdGold};
 
 constexpr int kSecondsBetweenVideos = 300;
 // Pixels by which the button's label makes room for the video icon.
@@ -49,7 +50,8 @@ public:
     void OnDailyGiftClick() {
         if (!User::Instance()->RequireTimeServer()) return;
         if (TakenToday() == 0) return Take();
-        AdsManager::Instance()->WatchVideo(this, [this] { Take(); }, Kind().videoPlacement);
+        AdsManager::Instance()->WatchVideo(
+            this, [this] { Take(); }, Kind().videoPlacement);
     }
 
 private:
@@ -59,7 +61,7 @@ private:
     int TakenToday() const {
         User& user = *User::Instance();
         int& taken = State().*Kind().taken;
-        if (taken > 0 && user.ServerNow() >= State().*Kind().dayEnd) {
+        if (taken > 0 && user.IsTimeKnown() && user.ServerNow() >= State().*Kind().dayEnd) {
             taken = 0;
             user.SaveData();
         }
@@ -77,8 +79,11 @@ private:
                 taken >= Shops::kGiftsPerDay ? user.EndOfToday() : user.ServerNow() + kSecondsBetweenVideos;
         }
         Refresh();
-        const std::string package = ToLower(EnumName(currency_)) + (taken > 1 ? "_clickads" : "_clickfree_perday");
-        RewardBundle().Add(currency_, gift.prize.Count(), ResourceSource{kInShop, package, "tab_daily_gift"}).Claim();
+        const std::string package =
+            ToLower(EnumName(currency_)) + (taken > 1 ? "_clickads" : "_clickfree_perday");
+        RewardBundle()
+            .Add(currency_, gift.prize.Count(), ResourceSource{kInShop, package, "tab_daily_gift"})
+            .Claim();
     }
 
     int64_t OpensAt() const override { return State().*Kind().opensAt; }
