@@ -4,20 +4,23 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/game_helper.h"
+#include "profile/prize.h"
 
 namespace game {
 
 namespace {
 
+constexpr float kIconShareOfSlot = 0.7f;
+
 // How precious a reward's frame looks, from 1.
 int RankOf(RewardId id) {
     switch (id) {
-    case RewardId::Ruby: return 5;
-    case RewardId::GoldKey: return 4;
-    case RewardId::Gold:
-    case RewardId::SilverKey: return 3;
-    case RewardId::Stamina: return 2;
-    default: return 1;
+        case RewardId::Ruby: return 5;
+        case RewardId::GoldKey: return 4;
+        case RewardId::Gold:
+        case RewardId::SilverKey: return 3;
+        case RewardId::Stamina: return 2;
+        default: return 1;
     }
 }
 
@@ -26,7 +29,7 @@ int RankOf(RewardId id) {
 REGISTER_COMPONENT(SlotRewardElement);
 
 void SlotRewardElement::Describe(Fields& fields) {
-    REQUIRED(icon, countTxt, bg, DATA_, dataGears_);
+    REQUIRED(icon, countTxt, bg, DATA_, dataGears_, anyDesign_, anyHeroPiece_);
 }
 
 void SlotRewardElement::SetData(Sprite picture, int amount, Sprite frame, bool haveX, Vec2 size) {
@@ -43,6 +46,30 @@ void SlotRewardElement::ShowReward(const Reward& reward, bool haveX, float iconS
 
 void SlotRewardElement::ShowGear(int idCfg, int band, float iconSize) {
     SetData(dataGears_->Icon(idCfg), 0, dataGears_->frames[band], false, Vec2(iconSize));
+}
+
+void SlotRewardElement::ShowPrize(const Prize& prize) {
+    const float iconSize = node->Size().x * kIconShareOfSlot;
+    if (prize.kind == Prize::Kind::Gear) return ShowGear(ToInt(prize.gear), ToInt(prize.rarity), iconSize);
+
+    const int count = prize.Count();
+    if (const auto id = prize.Id()) {
+        ShowReward({*id, count}, true, iconSize);
+    } else {
+        const Sprite picture = prize.kind == Prize::Kind::DesignPieces ? anyDesign_ : anyHeroPiece_;
+        SetData(picture, count, DATA_->rate[0], true, Vec2(iconSize));
+    }
+    if (count % 1000 == 0) countTxt->text = "x" + GameHelper::CvInt2String(count);
+}
+
+void ShowPrizes(const List<Ref<SlotRewardElement>>& slots, const Prizes& prizes) {
+    for (const auto& slot : slots)
+        slot->SetActive(false);
+    int next = 0;
+    for (const Prize& prize : prizes) {
+        slots[next]->SetActive(true);
+        slots[next++]->ShowPrize(prize);
+    }
 }
 
 }  // namespace game

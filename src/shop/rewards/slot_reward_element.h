@@ -4,6 +4,9 @@
 
 namespace game {
 
+struct Prize;
+class Prizes;
+
 // One reward in a frame, with its amount: the template Prefabs/UI/SlotReward.
 class SlotRewardElement : public Component {
 public:
@@ -18,10 +21,18 @@ public:
     // The same, with the icon and the frame that belong to the reward, or to the gear and its rarity band.
     void ShowReward(const Reward& reward, bool haveX, float iconSize);
     void ShowGear(int idCfg, int band, float iconSize);
+    // What a claim would pay now: "x5K", "x2.5K". The icon is sized to the slot.
+    void ShowPrize(const Prize& prize);
 
 private:
     Asset<DataSlotReward> DATA_;
     Asset<DataGearsIcon> dataGears_;
+    // For pieces whose kinds are drawn at the claim.
+    Sprite anyDesign_;
+    Sprite anyHeroPiece_;
 };
+
+// One prize in each slot; the slots left over are hidden.
+void ShowPrizes(const List<Ref<SlotRewardElement>>& slots, const Prizes& prizes);
 
 }  // namespace game
