@@ -104,7 +104,7 @@ float Steering::DangerAt(Vec2 place, float seconds) const {
 float Steering::Score(Vec2 direction) const {
     const PlayerCharacter& hero = CoreGame::Hero();
     const auto placeAfter = [&](float seconds) {
-        return CoreGame::ClampPos(hero.Position() + direction * hero.speed * seconds);
+        return CoreGame::ClampPos(hero.Position() + direction * (PlayerCharacter::kStride * hero.speed * seconds));
     };
     float score = 0.15f * Dot(direction, heading_);
     for (const float seconds : {0.12f, 0.25f, 0.4f, 0.6f, 0.85f}) {
@@ -117,8 +117,9 @@ float Steering::Score(Vec2 direction) const {
     const Vec2 next = placeAfter(0.25f);
     float gain = 0;
     for (const Prize& prize : prizes_) {
-        const float distance = Distance(hero.Position(), prize.position);
-        gain += prize.worth * (distance - Distance(next, prize.position)) / (1 + 0.5f * distance);
+        // By ratio, so that the nearest wins: amid a ring of crystals the differences would cancel out.
+        const float nearer = (0.3f + Distance(hero.Position(), prize.position)) / (0.3f + Distance(next, prize.position));
+        gain += 0.5f * prize.worth * (nearer - 1);
     }
     // However much lies there, it is not worth a hit.
     return score + 2.5f * gain / (1 + std::abs(gain) * 0.7f);

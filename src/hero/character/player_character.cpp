@@ -22,8 +22,6 @@ namespace game {
 namespace {
 
 constexpr float kUltimateSeconds = 120;
-// A hero walks this many times as fast as an enemy of the same `moveSpeed`.
-constexpr float kStride = 4;
 constexpr float kHitFlashSeconds = 0.2f;
 // The skills below this id can come as a random perk.
 constexpr int kRandomSkills = 13;

@@ -15,6 +15,9 @@ class BaseWeapon;
 // cool-down and regeneration. The stat and damage rules are in player_stats.cpp.
 class PlayerCharacter : public BaseCharacter {
 public:
+    // A hero walks this many times as fast as an enemy of the same `speed`.
+    static constexpr float kStride = 4;
+
     Ref<Skeleton> animHero;
     // Turns with the aim; its child `transTragetCrossHair` lies ahead of the hero.
     Ref<Node> transCrossHair;
