@@ -180,6 +180,17 @@ TEST_F(Waves, EachMapKindHasItsOwnSpawnsWallsAndGround) {
     }
 }
 
+TEST_F(Waves, AHeroAtTheSquaresTopWallStaysBelowTheHud) {
+    Play(TypeModeGamePlay::Square, {Wave(0), Wave(100)});
+    Camera::Main()->halfHeight = 7.2f;
+    hero->SetPosition({100, 100});
+    driver.Wait(0.1f);
+    const Rect view = Camera::Main()->View();
+    // With the boss bar, the HUD takes the top fifth of the screen.
+    EXPECT_GT(view.max.y - (hero->Position().y + 0.7f), 2 * 7.2f / 5);
+    EXPECT_TRUE(core->mapSpawn->transMaps[0]->Get<Graphic>()->Bounds().Contains(view.max));
+}
+
 TEST_F(Waves, StragglersVanishWithoutADropButABirdIsFetchedBack) {
     Play(TypeModeGamePlay::Infinite, {Wave(0), Wave(100)});
     const auto young = PlaceDummy<EnemySnake>({11, 0});

@@ -1,6 +1,7 @@
 #include "battle/core/followers.h"
 
 #include "battle/core/core_game.h"
+#include "battle/waves/level_spawn_mng.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/scene/fields.h"
@@ -18,8 +19,9 @@ REGISTER_COMPONENT(EffLine);
 namespace {
 
 constexpr float kStripWidth = 7.2f;
-// Half of the ground that is drawn for a square map.
-constexpr Vec2 kSquareExtent{10.75f, 8.95f};
+// What the view may show of a square map. There is more above than below, so that a hero at the top wall
+// stays clear of the HUD.
+constexpr Rect kSquareView{{-10.75f, -8.95f}, {10.75f, 10.75f}};
 
 Ref<PlayerCharacter> FindHero() {
     const auto core = CoreGame::Instance();
@@ -38,8 +40,7 @@ void CameraFollowPlayer::LateUpdate() {
         const float slack = (kStripWidth - halfView.x) / 2;
         at.x = Clamp(at.x, -slack, slack);
     } else if (map == TypeModeGamePlay::Square) {
-        const Vec2 slack = kSquareExtent - halfView;
-        at = {Clamp(at.x, -slack.x, slack.x), Clamp(at.y, -slack.y, slack.y)};
+        at = Inside({kSquareView.min + halfView, kSquareView.max - halfView}, at);
     }
     SetPosition(at);
 }
