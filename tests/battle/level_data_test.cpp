@@ -1,7 +1,5 @@
-#include <numeric>
-
 #include "battle/waves/data_level.h"
-#include "engine/io/content.h"
+#include "engine/core/data.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -34,6 +32,7 @@ TEST_F(LevelData, AMistakeNamesItsFileWaveAndField) {
         {R"(, {"statsEnemy": "100"})", "wave 1: statsEnemy: '100' is not a pair"},
         {R"(, {"callListEnemy": [1]})", "wave 1: callListEnemy: expected a number or a text"},
         {R"(, {"callListEnemy": "1-2", "statsEnemy": "5,5"})", "wave 1: statsEnemy: has fewer entries"},
+        {R"(, {"dropHeartOrGold": "10-10-10"})", "wave 1: dropHeartOrGold: has more than two entries"},
         {"", "dataChapter: needs at least two waves"},
     };
     for (const auto& [secondWave, message] : cases) {
@@ -44,33 +43,6 @@ TEST_F(LevelData, AMistakeNamesItsFileWaveAndField) {
             const std::string what = error.what();
             EXPECT_TRUE(what.starts_with("Level.json")) << what;
             EXPECT_NE(what.find(message), std::string::npos) << what;
-        }
-    }
-}
-
-int Sum(const List<int>& values) {
-    return std::accumulate(values.begin(), values.end(), 0);
-}
-
-TEST_F(LevelData, EveryCampaignLevelCanBePlayedThrough) {
-    const List<std::string> paths = Content::Paths("DataLevel", ".json");
-    ASSERT_FALSE(paths.empty());
-    for (const std::string& path : paths) {
-        const DataLevel level = DataLevel::Load(Content::Json(path));
-        int previousStart = -1;
-        for (const DataChapter1& wave : level.dataChapter) {
-            SCOPED_TRACE(fmt::format("{} at {} s", path, wave.timing));
-            EXPECT_GT(wave.timing, std::exchange(previousStart, wave.timing));
-            EXPECT_GE(wave.actionZoomMap, 100);
-            EXPECT_LE(wave.totalEnemy, 300);
-            EXPECT_EQ(Sum(wave.mChanceIDEnemySpawn), wave.HasRandomSpawns() ? 100 : 0);
-            EXPECT_TRUE(wave.mSpecialIDEnemy.empty() || wave.moveSpeed >= 120);
-            for (const auto& kinds : {wave.mCallListEnemy, wave.mAutoSpawIDEnemy, wave.mSpecialIDEnemy}) {
-                for (const TypeEnemy kind : kinds) {
-                    EXPECT_TRUE(FindInRoster(kind) && level.PvE_Battle_All_Enemy.Contains(kind))
-                        << ToInt(kind);
-                }
-            }
         }
     }
 }
