@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/game.h"
+#include "framework/ui/scaling_tab_bar.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ class BagVisualElement;
 
 // The tabs of the character screen, and the hero's stat totals. It only shows which tab is selected; the
 // screen switches the contents.
-class BagVisualController : public Component {
+class BagVisualController : public ScalingTabBar {
 public:
     NESTED_ENUM(BagType, equip, heroes, bags, blacksmith);
 
@@ -20,16 +20,10 @@ public:
     void UpdateTongChiSo();
 
 private:
-    void Animate(Node& tab, bool selected) const;
     void OpenScreenType(BagType bagType);
 
     // In the order of `BagType`.
     List<Ref<BagVisualElement>> tabs_;
-    // How much the selected tab grows, and how far its icon rises.
-    float tabScaleMultipe_ = 1;
-    float tabIconAddPos_ = 0;
-    Sprite tabNormalSpr_;
-    Sprite tabHighlightSpr_;
     List<Ref<Label>> chiSoHero_;
 
     bool firstTimeSound_ = false;

@@ -14,6 +14,7 @@
 #include "home/main/popup_top_bot_bar.h"
 #include "profile/gear/equip_item.h"
 #include "profile/gear/equipment.h"
+#include "profile/gear/rarity_names.h"
 #include "profile/progress/bags.h"
 #include "profile/progress/data_config.h"
 #include "profile/user.h"
@@ -21,10 +22,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::array<TextKey, kRarityBands> kRarityNames{TextUtils::TYPE_COMMON,    TextUtils::TYPE_UNCOMMON,
-                                                         TextUtils::TYPE_RARE,      TextUtils::TYPE_EPIC,
-                                                         TextUtils::TYPE_LEGENDARY, TextUtils::TYPE_GODLIKE};
 
 constexpr float kPunchSeconds = 0.25f;
 constexpr float kPunchSwings = 3;

@@ -4,11 +4,13 @@
 #include "battle_screens/results/battle_mode.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/core/events.h"
+#include "framework/ui/menu.h"
 #include "framework/ui/popup_loading.h"
 #include "profile/progress/game_progress.h"
 #include "profile/progress/heroes.h"
 #include "profile/progress/stamina.h"
 #include "profile/user.h"
+#include "shop/refills/popup_stamina.h"
 
 namespace game {
 
@@ -16,7 +18,7 @@ void PlayCampaign() {
     User& user = *User::Instance();
     const BattleMode& campaign = BattleMode::Of(TypeChallenge::Traditional);
     if (user.mStamina->mCurrStamina < campaign.StaminaCost()) {
-        // JOIN(PopupStamina): show it, NotHide
+        PopupUI::Instance()->Show<PopupStamina>(ShowType::NotHide);
         return;
     }
     if (!user.mStamina->UsingStamina(campaign.StaminaCost())) return;

@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/core/clock_text.h"
 #include "framework/core/events.h"
 #include "framework/core/game_helper.h"
 #include "framework/native/device_services.h"
@@ -14,6 +15,7 @@
 #include "home/main/main_menu_controller.h"
 #include "profile/progress/stamina.h"
 #include "profile/user.h"
+#include "shop/refills/popup_stamina.h"
 
 namespace game {
 
@@ -82,7 +84,7 @@ void PopupTopBotBar::ChangeHeight() {
 }
 
 void PopupTopBotBar::OnStaminaClick() {
-    // JOIN(PopupStamina): show it, NotHide
+    PopupUI::Instance()->Show<PopupStamina>(ShowType::NotHide);
 }
 
 void PopupTopBotBar::OnSettingClick() {
@@ -186,7 +188,7 @@ void PopupTopBotBar::UpdateStamina() {
         user.SaveData();
     } else {
         const int64_t left = kSecondsPerStamina - waited;
-        tTime_->text = fmt::format("{:02}:{:02}", left / 60, left % 60);
+        tTime_->text = MinutesText(left);
     }
 }
 

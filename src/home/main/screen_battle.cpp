@@ -15,6 +15,8 @@
 #include "profile/events/week_event.h"
 #include "profile/progress/piggy.h"
 #include "profile/user.h"
+#include "shop/quests/popup_dailyquest.h"
+#include "shop/refills/patrol_popups.h"
 #include "shop/store/popup_piggy_bank.h"
 #include "shop/store/popup_quy_truong_thanh.h"
 
@@ -130,11 +132,11 @@ void ScreenBattle::OpenChapterPopup() {
 }
 
 void ScreenBattle::OpenAFK() {
-    // JOIN(PopupAFK): ShowTimedFeature<PopupAFK>();
+    ShowTimedFeature<PopupAFK>();
 }
 
 void ScreenBattle::OpenDailyQuest() {
-    // JOIN(PopupDailyquest): ShowTimedFeature<PopupDailyquest>();
+    ShowTimedFeature<PopupDailyquest>();
 }
 
 void ScreenBattle::Open7daylogin() {

@@ -61,8 +61,12 @@ void Patrol::Init() {
     User::Instance()->SaveData();
 }
 
+int Patrol::SecondsOnPatrol() const {
+    return SecondsSince(mTimeSt);
+}
+
 Patrol::Earnings Patrol::GetNumReward() const {
-    const int minutes = SecondsSince(mTimeSt) / kSecondsPerMinute;
+    const int minutes = SecondsOnPatrol() / kSecondsPerMinute;
     return {.gold = GoldPerHour() * minutes / kMinutesPerHour,
             .exp = ExpPerHour() * minutes / kMinutesPerHour,
             .pieces = SecondsSince(mTimeFrag) / kSecondsPerPiece,

@@ -33,6 +33,8 @@ public:
     // Refills the quick claims on a new install day.
     void Init();
 
+    // Since the last claim, and at most `kLongestPatrol`.
+    int SecondsOnPatrol() const;
     // What has gathered so far, and its claim. Partial hours stay on the clocks of pieces and gear.
     Earnings GetNumReward() const;
     void GetReward();

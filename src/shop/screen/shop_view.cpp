@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
+#include "framework/core/clock_text.h"
 #include "framework/core/game_helper.h"
 #include "framework/native/my_app.h"
 #include "profile/events/achievement.h"
@@ -63,7 +64,7 @@ Routine TimedShopView::CountDown() {
 }
 
 std::string TimedShopView::CvLong2Text(int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return HoursText(seconds);
 }
 
 std::string TimedShopView::CvLong2TextDay(int64_t seconds) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/ui/popup_base.h"
+#include "framework/ui/scaling_tab_bar.h"
+
+namespace game {
+
+class DailyTabElement;
+
+// The daily quests, the weekly quests and the achievements, each on a tab with a badge.
+class PopupDailyquest : public PopupBase {
+public:
+    void Describe(Fields& fields) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnCloseClick() override;
+
+private:
+    void CheckBadges();
+
+    // In the order of the tabs.
+    List<Ref<Node>> noti_;
+};
+
+// Shows the page of the selected tab; every showing begins with the daily quests.
+class DailyTabController : public ScalingTabBar {
+public:
+    NESTED_ENUM(BagType, daily, weekly, achivement);
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+
+    void UpdateTabVisual(BagType bagType);
+
+private:
+    // Both in the order of `BagType`.
+    List<Ref<DailyTabElement>> tabs_;
+    List<Ref<Node>> tabVisual_;
+};
+
+class DailyTabElement : public Component {
+public:
+    Ref<Label> label;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void TabSelected();
+
+    DailyTabController::BagType bagtype_ = DailyTabController::BagType::daily;
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "profile/claim_status.h"
+#include "profile/prize.h"
+
+// What the screens with tasks and chests have in common.
+namespace game {
+
+class SlotRewardElement;
+
+// Shared/RewardChest. A tap claims it, or while it is locked shows its contents in a bubble, which the
+// next press closes.
+class RewardChest : public Component {
+public:
+    // Draws it and closes its bubble. `claim` pays, and then fills the chest anew.
+    void InitData(ClaimStatus status, const Prizes& prizes, std::string requirement, Action claim);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void ShowPrizes(const Prizes& prizes);
+    void GetReward();
+
+    // Locked, claimable, claimed.
+    List<Sprite> mChestSpr_;
+    Ref<Image> mChestImg_;
+    Ref<Label> pReq_;
+    Ref<Node> vfxOpen_;
+    Ref<Animator> anim_;
+    Ref<Node> itemHolder_;
+    List<Ref<SlotRewardElement>> slots_;
+
+    ClaimStatus status_ = ClaimStatus::Locked;
+    Action claim_;
+};
+
+// Shared/TaskRow: a task and what it earns, beside a go button, a claim button or a tick.
+class TaskRow : public Component {
+public:
+    Ref<Label> conditionTxt;
+    Ref<Label> pointTxt;
+    // The go button; the template or the list binds its shortcut, as it does the claim.
+    Ref<Button> btCondition;
+    Ref<Button> btClaim;
+    // Cleared for a task that is done nowhere in particular: it has no go button.
+    bool hasShortcut = true;
+
+    void Describe(Fields& fields) override;
+
+    // `Locked` is a task still to do.
+    void ShowState(RewardStatus status);
+
+private:
+    Ref<Node> tick_;
+    Color doneClr_;
+    Color startClr_;
+};
+
+}  // namespace game

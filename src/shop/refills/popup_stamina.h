@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/ui/popup_base.h"
+
+namespace game {
+
+// Refills stamina for rubies or for a video, each three times a server day. The counts and the waits are the
+// profile's; without the server time both offers are locked.
+class PopupStamina : public PopupBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+
+private:
+    void OnRubyClick();
+    void OnVideoClick();
+    void OnVideoWatched();
+
+    Routine FollowClock();
+    void Refresh();
+
+    // The attempts left, and the countdowns.
+    Ref<Label> mTxtRuby_;
+    Ref<Label> mTxtVd_;
+    Ref<Label> mTxtTimeRuby_;
+    Ref<Label> mTxtTimeVd_;
+    Ref<Button> mBtRuby_;
+    Ref<Button> mBtVd_;
+};
+
+}  // namespace game
