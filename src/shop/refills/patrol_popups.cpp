@@ -78,7 +78,7 @@ REGISTER_COMPONENT(PopupAFK);
 
 void PopupAFK::Describe(Fields& fields) {
     PatrolPopup::Describe(fields);
-    REQUIRED(btQuickEarn, txtGold_, txtExp_, txtTime_, bt_, noti_);
+    REQUIRED(txtGold_, txtExp_, txtTime_, bt_, noti_);
     HANDLER(OnClaim);
     HANDLER(OnOpenQuickClaim);
 }

@@ -36,8 +36,6 @@ private:
 
 class PopupAFK : public PatrolPopup {
 public:
-    Ref<Button> btQuickEarn;
-
     void Describe(Fields& fields) override;
     void OnCloseClick() override;
 
