@@ -158,9 +158,10 @@ void PopupAFKquick::OnQuickClaim() {
 
 void PopupAFKquick::OnQuickClaimAds() {
     if (!User::Instance()->RequireTimeServer()) return;
-    AdsManager::Instance()->WatchVideo(this, [this] {
+    AdsManager::Instance()->WatchVideo(this, [this, startedAt = User::Instance()->ServerNow()] {
+        const User& user = *User::Instance();
         Patrol& patrol = Today();
-        patrol.mTimeWaitAds = User::Instance()->ServerNow();
+        patrol.mTimeWaitAds = user.IsTimeKnown() ? user.ServerNow() : startedAt;
         patrol.GetQuickReward(Patrol::QuickClaim::ByAd);
         Refresh();
     });

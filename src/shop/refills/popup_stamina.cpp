@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/core/clock_text.h"
+#include "framework/core/game_helper.h"
 #include "framework/core/text_utils.h"
 #include "framework/native/ads_manager.h"
 #include "home/main/main_menu_controller.h"
@@ -95,16 +96,20 @@ void PopupStamina::OnRubyClick() {
 }
 
 void PopupStamina::OnVideoClick() {
-    AdsManager::Instance()->WatchVideo(this, [this] { OnVideoWatched(); });
+    User& user = *User::Instance();
+    if (!user.RequireTimeServer()) return;
+    AdsManager::Instance()->WatchVideo(this, [this, now = user.ServerNow()] { OnVideoWatched(now); });
 }
 
-void PopupStamina::OnVideoWatched() {
+void PopupStamina::OnVideoWatched(int64_t startedAt) {
     const User& user = *User::Instance();
+    // A long absence forgets the server time; the video then counts for the moment it began.
+    const int64_t now = user.IsTimeKnown() ? user.ServerNow() : startedAt;
     Stamina& stamina = Today();
     ++stamina.mCountVideo;
-    stamina.mEndTimeVideo = user.EndOfToday();
-    stamina.mEndVideo = stamina.mCountVideo >= kAttemptsPerDay ? stamina.mEndTimeVideo
-                                                               : user.ServerNow() + kSecondsBetweenVideos;
+    stamina.mEndTimeVideo = GameHelper::GetTimeStartDay(now) + kSecondsPerDay;
+    stamina.mEndVideo =
+        stamina.mCountVideo >= kAttemptsPerDay ? stamina.mEndTimeVideo : now + kSecondsBetweenVideos;
     Refill(kVideoRefill, "stamina_by_ads");
     Refresh();
 }

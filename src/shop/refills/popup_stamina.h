@@ -14,7 +14,7 @@ public:
 private:
     void OnRubyClick();
     void OnVideoClick();
-    void OnVideoWatched();
+    void OnVideoWatched(int64_t startedAt);
 
     Routine FollowClock();
     void Refresh();
