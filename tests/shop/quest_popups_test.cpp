@@ -65,7 +65,13 @@ TEST_F(QuestPopups, GoButtonsLeadToWhereTheTaskIsDone) {
         {"tabDaily", "boxes", "ScreenShop", "btnSilver"},
         {"tabWeekly", "upgrade", "ScreenCharacter"},
         {"tabAchievements", "gold", "ScreenShop", "goldPacks"},
+        {"tabAchievements", "rubies", "ScreenShop", "btnSilver"},
+        // JOIN(ScreenEvolve): {"tabAchievements", "talents", "ScreenEvolve"},
+        // JOIN(ScreenEquipment): {"tabDaily", "challenge", "ScreenEquipment"},
+        // JOIN(ScreenBlacksmith): {"tabDaily", "merge", "ScreenBlacksmith"},
+        // JOIN(PopupDailyChallenge): {"tabDaily", "dailyChallenge", "PopupDailyChallenge"}, and close it
     };
+    std::ranges::fill(Me().mDailyQuest->mSttQuest, false);
     for (const auto& [tab, row, panel, node] : kShortcuts) {
         SCOPED_TRACE(row);
         OpenQuests(tab);
