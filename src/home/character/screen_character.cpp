@@ -5,6 +5,7 @@
 #include "framework/audio/sound_manager.h"
 #include "framework/core/events.h"
 #include "framework/ui/menu.h"
+#include "home/blacksmith/screen_blacksmith.h"
 #include "home/character/tab_bar.h"
 #include "profile/gear/equipment.h"
 #include "profile/progress/heroes.h"
@@ -50,7 +51,7 @@ void ScreenCharacter::OpenBags() {
 }
 
 void ScreenCharacter::OpenBlacksmith() {
-    // JOIN(ScreenBlacksmith): ScreenUI::Instance()->Show<ScreenBlacksmith>(ShowType::DissmissCurrent);
+    ScreenUI::Instance()->Show<ScreenBlacksmith>(ShowType::DissmissCurrent);
     SoundManager::Instance()->PlayAudioClip(AudioClipDefine::ButtonClick);
 }
 
