@@ -82,9 +82,35 @@ TEST_F(HomeScreen, TheEntryChainOpensWhatTheLastBattleUnlocked) {
     EXPECT_FALSE(MainMenuController::unlockedChallenge());
 
     ComeHome();
-    // JOIN(PopupUnlockFeature): tap the four announcements away
+    for (const std::string name : {"Evolve", "Treasure Chest", "Challenge", "Daily Challenge"}) {
+        EXPECT_EQ(TextOf("PopupUnlockFeature/txtDescription"), name + " is unlocked");
+        Do("expect-texts-fit\ntouch 540 1550\nwait 0.3");
+    }
+    Do("expect no-panel PopupUnlockFeature");
     Do("expect node ScreenBattle/btPatrol\nexpect node ScreenBattle/btDailyClg\nexpect-texts-fit\nrestart");
     EXPECT_EQ((List<int>{Me().mFeatureSt, Me().mFeatureLv, Me().mFeatureM1}), (List<int>{0, 0, 2}));
+}
+
+TEST_F(HomeScreen, EachUnclaimedLevelIsAnnouncedAndPaidOnce) {
+    Me().mLevel = 3;
+    Me().mRuby = 0;
+    MainMenuController::Instance()->CallLevelUpCaseFromOther();
+    Do("wait 0.3\ntouch 540 960\nwait 0.9");
+    EXPECT_EQ(TextOf("PopupLevelup/levelTxt"), "Level 2") << "a tap in the first second closed it";
+
+    Do("touch 540 960\ntouch 540 960\nwait 1.5");
+    EXPECT_EQ(TextOf("PopupLevelup/levelTxt"), "Level 3");
+    EXPECT_EQ(Me().mRuby, 100);
+
+    Do(R"(
+        expect-texts-fit
+        touch 540 960
+        wait 4
+        expect no-panel PopupLevelup
+        expect text 50/30
+        expect saved "\"ruby\":200,"
+        expect saved "\"lvrw\":3,"
+    )");
 }
 
 TEST_F(HomeScreen, BadgesFollowTheirRefreshEvents) {

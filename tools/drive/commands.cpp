@@ -49,6 +49,29 @@ void Until(Driver& driver, const Arguments& arguments) {
     if (!driver.WaitUntil(arguments.Number(0), anyShown)) FailOnScreen("the time ran out");
 }
 
+// Passes the time as `wait` does, and goes on beyond it for as long as an announcement is shown.
+void Dismiss(Driver& driver, const Arguments& in) {
+    constexpr float kBetweenTaps = 0.1f;
+    constexpr float kPatience = 300;
+    const auto frameIn = [](float seconds) { return Time::Frame() + std::lround(seconds / Time::kStep); };
+    const int64_t end = frameIn(in.Number(0));
+    const int64_t limit = frameIn(in.Number(0) + kPatience);
+    while (Time::Frame() < limit) {
+        if (screen::Shows("PopupLevelup") || screen::Shows("PopupUnlockFeature")) {
+            driver.Touch({kScreenWidth / 2, kScreenHeight / 2});
+            driver.Wait(kBetweenTaps);
+        } else if (screen::Shows("PopupPiggyBank")) {
+            if (const auto close = screen::Reach(*NodeCalled("PopupPiggyBank/btnClose"))) driver.Touch(*close);
+            driver.Wait(kBetweenTaps);
+        } else if (Time::Frame() < end) {
+            driver.Frame();
+        } else {
+            return;
+        }
+    }
+    throw Failure("the announcements do not end");
+}
+
 void UntilReachable(Driver& driver, const Arguments& arguments) {
     const auto reachable = [&] {
         const Ref<Node> node = screen::FindNode(arguments[1]);
@@ -150,6 +173,7 @@ constexpr Command kCommands[] = {
     {"wait", "N", [](Driver& driver, In in) { driver.Wait(in.Number(0)); }},
     {"until", "N PANEL...", Until},
     {"until-reachable", "N PANEL/NODE", UntilReachable},
+    {"dismiss", "N", Dismiss},
     {"tap", "PANEL/NODE", [](Driver& driver, In in) { Tap(driver, screen::Reach(*NodeCalled(in[0]))); }},
     {"tap-text", "TEXT", [](Driver& driver, In in) { Tap(driver, screen::ReachText(in[0])); }},
     {"scroll-to", "PANEL/NODE",

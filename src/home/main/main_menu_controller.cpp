@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "framework/ui/menu.h"
 #include "home/gear/gear_equip_manager.h"
+#include "home/main/announcements.h"
 #include "home/main/bottom_bar.h"
 #include "home/main/popup_top_bot_bar.h"
 #include "home/main/screen_battle.h"
@@ -118,8 +119,9 @@ void MainMenuController::HideUnannounced() {
 
 // One popup for each level not yet rewarded, and then the new features.
 void MainMenuController::CallLevelUp() {
-    // JOIN(PopupLevelup): while mLevelRw < mLevel show it, NotHide, with CallLevelUp as its OnClose; return
-    ShowUnlockFeature(TakeUnlocks());
+    const User& user = *User::Instance();
+    if (user.mLevelRw >= user.mLevel) return ShowUnlockFeature(TakeUnlocks());
+    PopupUI::Instance()->Show<PopupLevelup>(ShowType::NotHide)->OnClose = [this] { CallLevelUp(); };
 }
 
 // Clears the profile's flags: each feature is announced once, even if the game is quit halfway.
@@ -156,8 +158,7 @@ void MainMenuController::ShowUnlockFeature(Unlocks unlocks) {
         ShowUnlockFeature(unlocks);
         Reveal(feature);
     };
-    // JOIN(PopupUnlockFeature): show it, NotHide, and hand it feature and onTappedAway in place of this call
-    onTappedAway();
+    PopupUI::Instance()->Show<PopupUnlockFeature>(ShowType::NotHide)->InitUnlockFeature(feature, onTappedAway);
 }
 
 void MainMenuController::Reveal(FeatureType feature) {
