@@ -17,6 +17,9 @@
 #include "profile/user.h"
 #include "shop/quests/popup_dailyquest.h"
 #include "shop/refills/patrol_popups.h"
+#include "shop/events/login_popups.h"
+#include "shop/events/popup_7day_goal.h"
+#include "shop/events/popup_daily_challenge.h"
 #include "shop/store/popup_piggy_bank.h"
 #include "shop/store/popup_quy_truong_thanh.h"
 
@@ -140,15 +143,15 @@ void ScreenBattle::OpenDailyQuest() {
 }
 
 void ScreenBattle::Open7daylogin() {
-    // JOIN(Popup7daylogin): ShowTimedFeature<Popup7daylogin>();
+    ShowTimedFeature<Popup7daylogin>();
 }
 
 void ScreenBattle::Open30daylogin() {
-    // JOIN(Popup30daylogin): ShowTimedFeature<Popup30daylogin>();
+    ShowTimedFeature<Popup30daylogin>();
 }
 
 void ScreenBattle::Open7daygoal() {
-    // JOIN(Popup7daygoal): ShowTimedFeature<Popup7daygoal>();
+    ShowTimedFeature<Popup7daygoal>();
 }
 
 void ScreenBattle::OpenPiggyBank() {
@@ -160,7 +163,7 @@ void ScreenBattle::OpenGrowth() {
 }
 
 void ScreenBattle::OpenDailyChallenge() {
-    // JOIN(PopupDailyChallenge): ShowTimedFeature<PopupDailyChallenge>();
+    ShowTimedFeature<PopupDailyChallenge>();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "home/main/bottom_bar.h"
 #include "home/main/main_menu_controller.h"
 #include "home/main/popup_top_bot_bar.h"
+#include "shop/events/popup_daily_challenge.h"
 
 namespace game {
 
@@ -70,7 +71,7 @@ void DirectionUi::OpenChallenge() {
 
 void DirectionUi::OpenDailyChallenge() {
     if (!LeaveIf(MainMenuController::unlockedChallenge())) return;
-    // JOIN(PopupDailyChallenge): PopupUI::Instance()->Show<PopupDailyChallenge>(ShowType::NotHide);
+    PopupUI::Instance()->Show<PopupDailyChallenge>(ShowType::NotHide);
 }
 
 void DirectionUi::OpenEvolve() {
