@@ -1,0 +1,137 @@
+#include "battle/core/core_game.h"
+#include "engine/ui/image.h"
+#include "framework/core/text_utils.h"
+#include "framework/ui/menu.h"
+#include "profile/challenges/daily_challenge.h"
+#include "profile/events/quests.h"
+#include "profile/progress/stamina.h"
+#include "shop/events/login_popups.h"
+#include "shop/events/popup_7day_goal.h"
+#include "shop/events/popup_daily_challenge.h"
+#include "support/home_test.h"
+
+namespace game {
+namespace {
+
+using drive::screen::FindNode;
+
+class EventPopups : public HomeTest {
+protected:
+    template <class Popup>
+    void Open() {
+        PopupUI::Instance()->Show<Popup>(ShowType::NotHide);
+        driver.Wait(0.6f);
+    }
+
+    void ClaimAt(const std::string& node) {
+        Do("tap " + node + "\nexpect panel PopupRewardMain\ninclude tests/journeys/include/dismiss.drive");
+    }
+
+    static float FillOf(const std::string& panel) { return FindNode(panel + "/fill")->Get<Image>()->fillAmount; }
+};
+
+TEST_F(EventPopups, ADailyChestPaysWhatItsBubbleShowedAndStillCountsOnTheBar) {
+    Open<PopupDailyChallenge>();
+    Do("tap PopupDailyChallenge/chest#1\nwait 0.4");
+    EXPECT_EQ(TextOf("PopupDailyChallenge/amount"), "x2.5K");
+    EXPECT_EQ(FillOf("PopupDailyChallenge"), 0);
+    Do("tap PopupDailyChallenge/btnClose\nwait 0.6");
+
+    Me().mDailyChalenge->SetTimeFinish(180);
+    const int gold = Me().mGold;
+    Open<PopupDailyChallenge>();
+    ClaimAt("PopupDailyChallenge/chest#1");
+    EXPECT_EQ(Me().mGold, gold + 2500);
+    EXPECT_EQ(FillOf("PopupDailyChallenge"), 0.5f);
+    Do("tap PopupDailyChallenge/btnClose\nwait 0.6");
+
+    Me().mDailyChalenge->SetFinish();
+    Open<PopupDailyChallenge>();
+    ClaimAt("PopupDailyChallenge/chest#3");
+    Do(R"(expect saved "\"silver\":1,")");
+    EXPECT_EQ(FillOf("PopupDailyChallenge"), 1);
+}
+
+TEST_F(EventPopups, TheDailyBattleTakesTenStaminaOnceAndFinishesItsQuest) {
+    const auto questDone = [] {
+        return Me().mDailyQuest->GetProgress(ToInt(DailyQuest::TypeDailyQuest::DailyChallenge)) > 0;
+    };
+    Me().mStamina->UsingStamina(21);
+    Open<PopupDailyChallenge>();
+    Do("tap PopupDailyChallenge/btnPlay\nwait 0.6\ntap PopupStamina/btnClose\nwait 0.6");
+    EXPECT_EQ(Me().mStamina->mCurrStamina, 9);
+    EXPECT_FALSE(questDone());
+
+    Me().mStamina->mCurrStamina = 10;
+    Do("tap PopupDailyChallenge/btnPlay\nuntil 10 ScreenGameplay");
+    EXPECT_EQ(Me().mStamina->mCurrStamina, 0);
+    EXPECT_EQ(CoreGame::Instance()->typeChallenge, TypeChallenge::DailyChallenage);
+    EXPECT_TRUE(questDone());
+}
+
+TEST_F(EventPopups, EveryModifierAndGoalFitsInBothLanguages) {
+    Me().mWeekEvent->mCurrDay = 6;
+    for (const int language : {kVietnamese, kEnglish}) {
+        Me().mLanguage = language;
+        ComeHome();
+        Open<PopupDailyChallenge>();
+        for (int modifier = 0; modifier <= ToInt(TypeDailyChallenge::SpawnMiniBoss124); ++modifier) {
+            Me().mDailyChalenge->mIdBuffHero = static_cast<TypeDailyChallenge>(modifier);
+            FindNode("PopupDailyChallenge/view")->Get<DailyChallengeController>()->InitData();
+            Do("expect-texts-fit");
+        }
+        Open<Popup7daylogin>();
+        Open<Popup30daylogin>();
+        Open<Popup7daygoal>();
+        int day = 0;
+        for (const int rows : {9, 11, 11, 11, 11, 13, 13}) {
+            Do(fmt::format("tap Popup7daygoal/day#{}\nwait 0.3\nexpect-texts-fit", ++day));
+            EXPECT_EQ(FindNode("Popup7daygoal/content")->ChildCount(), rows);
+        }
+    }
+}
+
+TEST_F(EventPopups, EachGoalBoxPaysItsOwnContents) {
+    Me().mWeekEvent->mPoint = 1240;
+    Open<Popup7daygoal>();
+    EXPECT_EQ(FillOf("Popup7daygoal"), 1);
+    const std::pair<int, int> rubiesAtPoints[] = {{800, 500}, {100, 100}, {200, 150},
+                                                  {300, 200}, {400, 300}, {500, 350}};
+    for (const auto& [points, rubies] : rubiesAtPoints) {
+        const std::string box = fmt::format("Popup7daygoal/c{}", points);
+        const int before = Me().mRuby;
+        EXPECT_EQ(TextOf(box), std::to_string(points));
+        ClaimAt(box);
+        EXPECT_EQ(Me().mRuby, before + rubies);
+    }
+    for (const auto& [points, gear] : {std::pair{600, 12}, {1000, 9}}) {
+        const std::string box = fmt::format("Popup7daygoal/c{}", points);
+        ClaimAt(box);
+        EXPECT_TRUE(FindNode(box)->Find("claimed")->IsActive());
+        Do(fmt::format("tap {}\nexpect no-panel PopupRewardMain\nexpect saved -{}-4-0-0", box, gear));
+    }
+}
+
+TEST_F(EventPopups, TheLongCalendarOpensAtItsNewestDayFromTheFifteenth) {
+    auto& slots = Me().mMonthLogin->mStatus;
+    std::fill_n(slots.begin(), 14, RewardStatus::Claimable);
+    Open<Popup30daylogin>();
+    Do("tap Popup30daylogin/day#1\ninclude tests/journeys/include/dismiss.drive");
+    Do("tap Popup30daylogin/btnClose");
+
+    slots.fill(RewardStatus::Claimable);
+    Open<Popup30daylogin>();
+    ClaimAt("Popup30daylogin/day#28");
+    Do("expect saved -11-4-0-0");
+}
+
+TEST_F(EventPopups, ACalendarShownWithoutTheServerTimePaysNothing) {
+    Do("online off\naway 700\nwait 1");
+    Open<Popup7daylogin>();
+    Do("tap Popup7daylogin/day1\nexpect text \"Claim failed\"\nexpect no-panel PopupRewardMain");
+    Open<Popup30daylogin>();
+    Do("tap Popup30daylogin/day#1\nexpect no-panel PopupRewardMain");
+}
+
+}  // namespace
+}  // namespace game
