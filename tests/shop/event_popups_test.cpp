@@ -54,7 +54,7 @@ TEST_F(EventPopups, ADailyChestPaysWhatItsBubbleShowedAndStillCountsOnTheBar) {
 
 TEST_F(EventPopups, TheDailyBattleTakesTenStaminaOnceAndFinishesItsQuest) {
     const auto questDone = [] {
-        return Me().mDailyQuest->GetProgress(ToInt(DailyQuest::TypeDailyQuest::DailyChallenge)) > 0;
+        return Me().mDailyQuest->mSttQuest[ToInt(DailyQuest::TypeDailyQuest::DailyChallenge)];
     };
     Me().mStamina->UsingStamina(21);
     Open<PopupDailyChallenge>();
@@ -65,7 +65,7 @@ TEST_F(EventPopups, TheDailyBattleTakesTenStaminaOnceAndFinishesItsQuest) {
     Me().mStamina->mCurrStamina = 10;
     Do("tap PopupDailyChallenge/btnPlay\nuntil 10 ScreenGameplay");
     EXPECT_EQ(Me().mStamina->mCurrStamina, 0);
-    EXPECT_EQ(CoreGame::Instance()->typeChallenge, TypeChallenge::DailyChallenage);
+    EXPECT_EQ(CoreGame::typeChallenge, TypeChallenge::DailyChallenage);
     EXPECT_TRUE(questDone());
 }
 

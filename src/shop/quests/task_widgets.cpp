@@ -14,6 +14,7 @@ REGISTER_COMPONENT(RewardChest);
 
 void RewardChest::Describe(Fields& fields) {
     REQUIRED(mChestSpr_, mChestImg_, pReq_, vfxOpen_, anim_, itemHolder_, slots_);
+    OPTIONAL(exactAmounts_);
     HANDLER(GetReward);
 }
 
@@ -39,7 +40,7 @@ void RewardChest::ShowPrizes(const Prizes& prizes) {
     }
     for (int i = 0; i < std::ssize(shown); ++i) {
         slots_[i]->ShowPrize(shown[i]);
-        slots_[i]->countTxt->text = GameHelper::CvInt2String(shown[i].Count());
+        if (!exactAmounts_) slots_[i]->countTxt->text = GameHelper::CvInt2String(shown[i].Count());
     }
 }
 

@@ -29,6 +29,8 @@ private:
     Ref<Animator> anim_;
     Ref<Node> itemHolder_;
     List<Ref<SlotRewardElement>> slots_;
+    // "x2.5K" in place of "2K".
+    bool exactAmounts_ = false;
 
     ClaimStatus status_ = ClaimStatus::Locked;
     Action claim_;
