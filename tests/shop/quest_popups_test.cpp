@@ -69,7 +69,6 @@ TEST_F(QuestPopups, GoButtonsLeadToWhereTheTaskIsDone) {
         // JOIN(ScreenEvolve): {"tabAchievements", "talents", "ScreenEvolve"},
         // JOIN(ScreenEquipment): {"tabDaily", "challenge", "ScreenEquipment"},
         // JOIN(ScreenBlacksmith): {"tabDaily", "merge", "ScreenBlacksmith"},
-        // JOIN(PopupDailyChallenge): {"tabDaily", "dailyChallenge", "PopupDailyChallenge"}, and close it
     };
     std::ranges::fill(Me().mDailyQuest->mSttQuest, false);
     for (const auto& [tab, row, panel, node] : kShortcuts) {
@@ -81,6 +80,10 @@ TEST_F(QuestPopups, GoButtonsLeadToWhereTheTaskIsDone) {
         Do("tap PopupTopBotBar/tabBattle\nwait 0.6");
     }
     EXPECT_EQ(Me().mShowPackShop, TypePackShop::PStart);
+
+    OpenQuests("tabDaily");
+    TapGo("dailyChallenge");
+    Do("expect no-panel PopupDailyquest\nexpect panel PopupDailyChallenge");
 }
 
 TEST_F(QuestPopups, AShortcutToALockedFeatureLeavesThePopupOpen) {
