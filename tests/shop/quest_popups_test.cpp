@@ -68,7 +68,7 @@ TEST_F(QuestPopups, GoButtonsLeadToWhereTheTaskIsDone) {
         {"tabAchievements", "rubies", "ScreenShop", "btnSilver"},
         // JOIN(ScreenEvolve): {"tabAchievements", "talents", "ScreenEvolve"},
         // JOIN(ScreenEquipment): {"tabDaily", "challenge", "ScreenEquipment"},
-        // JOIN(ScreenBlacksmith): {"tabDaily", "merge", "ScreenBlacksmith"},
+        {"tabDaily", "merge", "ScreenBlacksmith"},
     };
     std::ranges::fill(Me().mDailyQuest->mSttQuest, false);
     for (const auto& [tab, row, panel, node] : kShortcuts) {

@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "framework/ui/dialog_toast.h"
 #include "framework/ui/menu.h"
+#include "home/blacksmith/screen_blacksmith.h"
 #include "home/main/bottom_bar.h"
 #include "home/main/main_menu_controller.h"
 #include "home/main/popup_top_bot_bar.h"
@@ -62,7 +63,7 @@ void DirectionUi::OpenCharacter() {
 
 void DirectionUi::OpenBlacksmith() {
     OpenCharacter();
-    // JOIN(ScreenBlacksmith): ScreenUI::Instance()->Show<ScreenBlacksmith>(ShowType::DissmissCurrent);
+    ScreenUI::Instance()->Show<ScreenBlacksmith>(ShowType::DissmissCurrent);
 }
 
 void DirectionUi::OpenChallenge() {
