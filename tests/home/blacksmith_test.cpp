@@ -1,3 +1,4 @@
+#include "device/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/core/text_utils.h"
