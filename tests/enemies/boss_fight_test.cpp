@@ -1,7 +1,9 @@
 // Every mini-boss and boss, fought as the boss of a wave, over several lives of one pooled copy.
 #include "battle/core/base_eff.h"
+#include "enemies/actors/boss_arena.h"
 #include "enemies/actors/enemy_mini_boss.h"
-#include "hero/bullets/base_bullet.h"
+#include "enemies/bullets/bouncing_bullets.h"
+#include "enemies/bullets/lobbed_bullets.h"
 #include "support/arena_test.h"
 
 namespace game {
@@ -29,8 +31,9 @@ int SkillCount(TypeEnemy kind) {
 
 class BossFight : public ArenaTest, public testing::WithParamInterface<TypeEnemy> {
 protected:
-    void SetUp() override {
-        EnterArena();
+    void Enter(int level) {
+        StartAtHome();
+        EnterArenaFromHome(TypeCharacter::CharacterFighter, level);
         Do("immortal on");
         director = core->levelSpawnMng;
         director->CreatePool(GetParam());
@@ -38,7 +41,7 @@ protected:
 
     // The wave waits for an empty field, inside the arena.
     void BeginWave() {
-        hero->SetPosition({0, 0});
+        hero->SetPosition(middle);
         boss = director->GetEmemy(GetParam()).As<EnemyMiniBoss>();
         boss->hpCurr = 5000;
         boss->atkCurr = 40;
@@ -53,7 +56,7 @@ protected:
     // The hero circles the middle, so that it is now near the boss and now far, and picks nothing up.
     void Frame() {
         heroAngle += 0.8f;
-        hero->SetPosition(CoreGame::DirFromAngle(heroAngle) * 4.f);
+        hero->SetPosition(middle + CoreGame::DirFromAngle(heroAngle) * orbit);
         for (const auto& item : core->allItem) {
             item->Destroy();
             item->SetPosition({0, 1000});
@@ -110,6 +113,34 @@ protected:
         return names;
     }
 
+    // Summons would only slow the test down.
+    void KillSummons() const {
+        for (const auto& character : core->allCharacter) {
+            if (character != boss) character->DoGetHit(1e6f);
+        }
+    }
+
+    // Who has left `ground`, of the boss, its rocks, and what it has put down or set bouncing.
+    std::string Strays(const Rect& ground) const {
+        std::string names;
+        const auto check = [&](const EntityGame& entity) {
+            // Trails, thorns and missiles are set beside the boss or the hero, who may stand at the fence.
+            if (Distance(Inside(ground, entity.Position()), entity.Position()) < 1.2f) return;
+            names +=
+                fmt::format("{} at {}, {}; ", entity.ClassName(), entity.Position().x, entity.Position().y);
+        };
+        const bool mayBeInTheSky = GetParam() == TypeEnemy::BossRock && boss->GetSkill("Jump")->IsRunning();
+        for (const auto& character : core->allCharacter) {
+            if (character->AsEnemy()->IsBoss() && !mayBeInTheSky) check(*character);
+        }
+        for (const auto& bullet : core->allBullet) {
+            const bool lies = bullet->speed <= 0 && bullet->timeLife > 0 && !bullet.As<LobbedBullet>() &&
+                              !bullet.As<BulletEnemyTree>();
+            if (lies || (bullet.As<BulletEnemyReflect>() && bullet->timeLifeCurr > 0)) check(*bullet);
+        }
+        return names;
+    }
+
     void KillAndExpectACleanField() {
         const int bossKills = core->countEmenyDeadBoss;
         const UseRef<EnemyMiniBoss> life = boss;
@@ -123,10 +154,13 @@ protected:
 
     Ref<LevelSpawnMng> director;
     Ref<EnemyMiniBoss> boss;
+    Vec2 middle{0, 0};
+    Vec2 orbit{4, 4};
     float heroAngle = 0;
 };
 
 TEST_P(BossFight, UsesEverySkillAndLeavesNothingBehindWheneverItDies) {
+    Enter(1);
     BeginWave();
     const Ref<EnemyMiniBoss> copy = boss;
     const std::string fresh = State();
@@ -139,10 +173,7 @@ TEST_P(BossFight, UsesEverySkillAndLeavesNothingBehindWheneverItDies) {
     EXPECT_TRUE(PlayUntil(3, [&] { return Distance(boss->Position(), landed) > 0.5f; }));
     for (const auto& skill : boss->allskills) {
         EXPECT_TRUE(PlayUntil(200, [&] {
-            // Summons would only slow the test down.
-            for (const auto& character : core->allCharacter) {
-                if (character != boss) character->DoGetHit(1e6f);
-            }
+            KillSummons();
             return skill->Uses() > 0 && !skill->IsRunning();
         })) << skill->ClassName();
     }
@@ -173,17 +204,57 @@ TEST_P(BossFight, UsesEverySkillAndLeavesNothingBehindWheneverItDies) {
     EXPECT_EQ(State(), fresh);
 }
 
-std::vector<TypeEnemy> BossKinds() {
+class BossGround : public BossFight {
+protected:
+    void FightOn(int level, Vec2 start, const Rect& ground) {
+        Enter(level);
+        middle = start;
+        orbit = {3, 3.5f};
+        BeginWave();
+        ASSERT_EQ(EffBoxClampBoss::FightingGround().Center(), ground.Center());
+        for (const auto& skill : boss->allskills) {
+            EXPECT_TRUE(PlayUntil(200, [&] {
+                KillSummons();
+                return !Strays(ground).empty() || !director->isBossWave ||
+                       (skill->Uses() > 0 && !skill->IsRunning());
+            })) << skill->ClassName();
+            ASSERT_EQ(Strays(ground), "");
+            ASSERT_TRUE(director->isBossWave) << "the wave ended while the boss was hidden";
+        }
+        KillAndExpectACleanField();
+    }
+};
+
+TEST_P(BossGround, KeepsToAnArenaFarBelowTheOrigin) {
+    if (GetParam() == TypeEnemy::BossTreeMonster) GTEST_SKIP() << "it always rises at the origin";
+    FightOn(1, {-40, -43}, {{-47.3f, -47.3f}, {-32.7f, -32.7f}});
+}
+
+TEST_P(BossGround, KeepsToItsStretchOfTheStrip) {
+    if (GetParam() == TypeEnemy::BossTreeMonster) GTEST_SKIP() << "it always rises at the origin";
+    FightOn(2, {0, -43}, {{-3.65f, -47.3f}, {3.65f, -32.7f}});
+}
+
+TEST_P(BossGround, KeepsToTheSquare) {
+    FightOn(3, {0, 0}, {{-7.3f, -7.3f}, {7.3f, 7.3f}});
+}
+
+std::vector<TypeEnemy> KindsOf(std::initializer_list<EnemyRank> ranks) {
     std::vector<TypeEnemy> kinds;
     for (const TypeEnemy kind : EnumValues<TypeEnemy>()) {
         const RosterEntry* entry = FindInRoster(kind);
-        if (entry && entry->rank != EnemyRank::Plain) kinds.push_back(kind);
+        if (entry && std::ranges::count(ranks, entry->rank) > 0) kinds.push_back(kind);
     }
     return kinds;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, BossFight, testing::ValuesIn(BossKinds()),
-                         [](const auto& info) { return EnumName(info.param); });
+std::string NameOf(const testing::TestParamInfo<TypeEnemy>& info) {
+    return EnumName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, BossFight,
+                         testing::ValuesIn(KindsOf({EnemyRank::MiniBoss, EnemyRank::Boss})), NameOf);
+INSTANTIATE_TEST_SUITE_P(Roster, BossGround, testing::ValuesIn(KindsOf({EnemyRank::Boss})), NameOf);
 
 }  // namespace
 }  // namespace game

@@ -166,8 +166,9 @@ TEST_F(BossVolleys, EachFanIsAimedAnewAndTheSpiderPicksItsPatternOnce) {
 
 TEST_F(BossVolleys, AimedShotsHitAHeroWhoStandsStillOnAnySide) {
     const std::pair<const char*, const char*> cases[] = {
-        {"EnemyBossSnake", "SkillBossFire"}, {"EnemyBossGolbin", "SkillFireBullet"}, {"EnemyMiniBossBear", "SkillEnemyAtk"},
-        {"EnemyBossRockLava", "SkillEnemyRockLavaFire"}, {"EnemyBossMadMan", "SkillEnemyBossFire2"}, {"EnemyBossElephan", "SkillEnemyBossFire1"}};
+        {"EnemyBossSnake", "SkillBossFire"},        {"EnemyBossGolbin", "SkillFireBullet"},
+        {"EnemyMiniBossBear", "SkillEnemyAtk"},     {"EnemyBossRockLava", "SkillEnemyRockLavaFire"},
+        {"EnemyBossMadMan", "SkillEnemyBossFire2"}, {"EnemyBossElephan", "SkillEnemyBossFire1"}};
     for (const auto& [bossClass, skillClass] : cases) {
         for (const Vec2& side : {Vec2{0, 4}, Vec2{-2.8f, 0}, Vec2{2.4f, -2.4f}}) {
             Stage(bossClass, side);
@@ -282,6 +283,33 @@ TEST_F(BossVolleys, WebsAndSandLandInsideAnArenaFarFromTheOrigin) {
             EXPECT_TRUE(arena.Contains(trap->Position())) << skillClass;
         }
     }
+}
+
+TEST_F(BossVolleys, SandPatchesAreFullSizeEvenAfterServingInATrail) {
+    Stage("EnemyBossSand2", {0, 5});
+    Start("SkillSandBs1");
+    Finish();
+    ASSERT_GE(Fired("BulletEnemySand").Count(), 4);
+    EXPECT_FLOAT_EQ(Fired("BulletEnemySand")[0].size, 0.4f);
+
+    shots.clear();
+    Start("SkillSandBs2");
+    Finish();
+    ASSERT_EQ(Fired("BulletEnemySand").Count(), 4);
+    for (const Shot& patch : Fired("BulletEnemySand")) {
+        EXPECT_FLOAT_EQ(patch.size, 1);
+    }
+}
+
+TEST_F(BossVolleys, NoShotsPileUpWhileTheReviveIsOffered) {
+    Stage("EnemyBossDumbMonkey", {0, 6});
+    Start("SkillBossMonkeyFire");
+    hero->hpCurr = 0;
+    hero->actionTakeHit.Clear();
+    Do("until 5 PopupRevive");
+    driver.Wait(2);
+    EXPECT_LE(core->WaitToAddBullet.Count(), 1);
+    EXPECT_TRUE(skill->IsRunning());
 }
 
 TEST_F(BossVolleys, SummonsComeInTheirNumbersAndWithTheirShareOfTheBoss) {

@@ -15,8 +15,9 @@ protected:
         StartAtHome();
         EnterArenaFromHome(who);
     }
-    void EnterArenaFromHome(TypeCharacter who = TypeCharacter::CharacterFighter) {
-        Do("battle Traditional 1 1 " + EnumName(who));
+    // The first chapter's levels 1, 2 and 3 are the endless map, the strip and the square.
+    void EnterArenaFromHome(TypeCharacter who = TypeCharacter::CharacterFighter, int level = 1) {
+        Do(fmt::format("battle Traditional 1 {} {}", level, EnumName(who)));
         core = CoreGame::Instance();
         hero = core->PlayerCharacter;
         hero->pauseWeapon = true;

@@ -71,7 +71,7 @@ void BaseEnemy::Initialze() {
     SetAnimSpeed(1);
     if (hpCurr <= 0) {
         levelCurr = 1;
-        LoadLevelStats();
+        ReloadData2();
     }
     hpInit = hpCurr;
     // Targeting and culling read the distance before the first update.

@@ -52,6 +52,8 @@ public:
     void Initialze() override;
     // Subclasses restart their timers here.
     void ReLoadData() override {}
+    // Takes the stats of its asset at `levelCurr`.
+    void ReloadData2() { LoadLevelStats(); }
     void DoUpdateCharacter() override;
     // Refreshes `disWithCharacter` and the depth.
     void DoUpdateLayer();
@@ -78,8 +80,8 @@ public:
     void DoGetHitSlow(float seconds, float percentSlow, float damage) override;
     void DoGetHitStun(float seconds, float damage) override;
     void DoGetHitKnockBack(float seconds, float force, float damage) override;
-    // Pushes by exactly `force` units against `axis` (default: its heading), within the map. Moves bosses
-    // too.
+    // Pushes by exactly `force` units against `axis` (default: its heading), within the map.
+    // It moves bosses too.
     void DoGetHitKnockBackNoMass(float seconds, float force, float damage);
     void DoGetHitKnockBackNoMass(float seconds, float force, float damage, Vec2 axis);
 

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(EffBoxClampBoss);
 
 void EffBoxClampBoss::Describe(Fields& fields) {
     BaseEff::Describe(fields);
-    REQUIRED(sizeBox_, T_, D_, R_, L_);
+    REQUIRED(sizeBox_, radius_, T_, D_, R_, L_);
 }
 
 Rect EffBoxClampBoss::FightingGround() {
@@ -26,6 +26,15 @@ Rect EffBoxClampBoss::FightingGround() {
 
 Vec2 EffBoxClampBoss::ClampPos(Vec2 position) const {
     return Inside({Position() - sizeBox_, Position() + sizeBox_}, position);
+}
+
+Vec2 EffBoxClampBoss::ClampBox(Vec2 point) {
+    constexpr Vec2 kCorner{sizeMapIntifite, sizeMapIntifite};
+    return Inside({-kCorner, kCorner}, point);
+}
+
+Vec2 EffBoxClampBoss::GetPosRandomBoss() const {
+    return Position() + Random::InsideUnitCircle() * radius_;
 }
 
 void EffBoxClampBoss::Intialize() {

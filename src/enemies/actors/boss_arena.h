@@ -19,6 +19,10 @@ public:
 
     // The nearest spot on which the hero may stand.
     Vec2 ClampPos(Vec2 position) const;
+    // The nearest point that is at most an arena's width from the origin on each axis.
+    static Vec2 ClampBox(Vec2 point);
+    // A random spot within `radius` of the centre.
+    Vec2 GetPosRandomBoss() const;
 
     void Describe(Fields& fields) override;
     void Intialize() override;
@@ -29,6 +33,7 @@ public:
 private:
     // Half of the box that holds the hero.
     Vec2 sizeBox_{0, 0};
+    float radius_ = 0;
     // The walls. The top and the bottom one are a unit wide at scale 1.
     Ref<Node> T_, D_, R_, L_;
     bool isUp_ = false;

@@ -11,7 +11,6 @@ namespace {
 constexpr float kHiddenSeconds = 0.1f;
 // The bubble is drawn for a body of this radius.
 constexpr float kBodyRadius = 0.27f;
-constexpr float kDepthPerUnit = 0.01f;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void EffEnemyShield::DoUpdate() {
     if (age_ > kHiddenSeconds) transLayer_->SetActive(true);
     age_ += Time::Delta();
     SetPosition(enemy_->Position());
-    transLayer_->z = Position().y * kDepthPerUnit;
+    transLayer_->z = enemy_->transLayer->z;
 }
 
 }  // namespace game

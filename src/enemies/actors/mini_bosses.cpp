@@ -1,7 +1,7 @@
 #include "enemies/actors/mini_bosses.h"
 
-#include "enemies/boss_skills/aimed_volleys.h"
 #include "enemies/actors/shooting.h"
+#include "enemies/boss_skills/aimed_volleys.h"
 #include "engine/scene/fields.h"
 #include "hero/character/player_character.h"
 
@@ -9,7 +9,6 @@ namespace game {
 
 namespace {
 
-constexpr float kTrailGap = 0.9f;
 constexpr float kTrailLife = 8;
 constexpr float kDeathPuddleLife = 3;
 // Of the scorpion's attack.
@@ -48,7 +47,7 @@ REGISTER_COMPONENT(EnemyMiniBossScorpionChild2);
 
 void EnemyMiniBossButterFly::Initialze() {
     EnemyMiniBoss::Initialze();
-    mPosEndChemical_.reset();
+    mPosEndChemical_ = {};
 }
 
 void EnemyMiniBossButterFly::Move() {
@@ -65,9 +64,7 @@ void EnemyMiniBossButterFly::Move() {
 }
 
 void EnemyMiniBossButterFly::GenChemical() {
-    if (mPosEndChemical_ && Distance(*mPosEndChemical_, Position()) < kTrailGap) return;
-    mPosEndChemical_ = Position();
-    InforSkillEnemy::SpawnChemical(Position(), atkCurr, kTrailLife);
+    if (mPosEndChemical_.IsDue(Position())) InforSkillEnemy::SpawnChemical(Position(), atkCurr, kTrailLife);
 }
 
 void EnemyMiniBossButterFly::OnDeadComplete() {

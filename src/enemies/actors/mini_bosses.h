@@ -2,6 +2,7 @@
 
 #include "enemies/actors/enemy_mini_boss.h"
 #include "enemies/actors/plain_enemies.h"
+#include "enemies/bullets/trail.h"
 
 // The mid-level threats of the waves.
 namespace game {
@@ -39,7 +40,7 @@ private:
 
     void GenChemical();
 
-    std::optional<Vec2> mPosEndChemical_;
+    Trail mPosEndChemical_;
     // These two run on from one life into the next.
     float mTimeWaitAct_ = kTrailPause;
     float mTimeAct_ = kTrailSeconds;
@@ -61,8 +62,7 @@ public:
     void DoDead(float timeWaitTodead) override;
 };
 
-// The pulse of a `PulseWalker`. A boss's speed factor is renewed every frame, so each turn shows for one
-// step.
+// The pulse of a `PulseWalker`. A boss's speed factor is renewed every frame, so a turn lasts one step.
 class PulseMiniBoss : public EnemyMiniBoss {
 public:
     void ReLoadData() override { pulse_ = {}; }

@@ -77,4 +77,12 @@ Ref<BaseBullet> SpawnChemical2(Vec2 position, float damage, float time) {
         {.posStart = position, .size = kPoolSize, .timeLife = time, .damage = damage});
 }
 
+Ref<BulletEnemySand> SpawnSand(Vec2 position, float size, float time) {
+    const auto sand = CoreGame::Instance()->Spawn<BulletEnemySand>(position);
+    sand->Initlize();
+    sand->node->SetScale(size);
+    sand->timeLife = time;
+    return sand;
+}
+
 }  // namespace game::InforSkillEnemy

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class BulletEnemySand;
+
 // What a shot is fired with.
 struct ParamBullet {
     Vec2 posStart{0, 0};
@@ -19,8 +21,8 @@ struct ParamBullet {
     float damage = 0;
 };
 
-// How enemies and boss skills put their bullets into the battle. Each routine makes the pool it needs and
-// answers the bullet, which moves from the next frame on, so that the caller can set more.
+// How enemies and boss skills put bullets and minions into the battle. Each routine makes the pool it needs
+// and answers the newcomer, which moves from the next frame on, so that the caller can set more.
 namespace InforSkillEnemy {
 
 // The enemy's look swells by this factor and shrinks back, to mark a shot.
@@ -67,6 +69,25 @@ Ref<T> SpawnBulletIdle(Vec2 position, float damage, float time) {
 // A puddle of poison, and a pool of it.
 Ref<BaseBullet> SpawnChemical(Vec2 position, float damage, float time);
 Ref<BaseBullet> SpawnChemical2(Vec2 position, float damage, float time);
+// A patch of quicksand with its template's damage. It shows once the caller has chosen its look.
+Ref<BulletEnemySand> SpawnSand(Vec2 position, float size, float time);
+
+// An enemy with its own asset's stats.
+template <class Enemy>
+Ref<Enemy> Summon(Vec2 position) {
+    const Ref<Enemy> summoned = CoreGame::Instance()->Spawn<Enemy>(position);
+    summoned->Initialze();
+    return summoned;
+}
+
+// Fifteen of them, round that spot.
+template <class Enemy>
+void SummonRing(Vec2 centre) {
+    constexpr float kRadius = 2;
+    for (const Vec2& direction : Ring(15)) {
+        Summon<Enemy>(centre + direction * kRadius);
+    }
+}
 
 }  // namespace InforSkillEnemy
 

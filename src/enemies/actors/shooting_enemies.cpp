@@ -30,6 +30,10 @@ void EnemyRange::ReLoadData() {
 
 void EnemyRange::Move() {
     BaseEnemy::Move();
+    DoAtk();
+}
+
+void EnemyRange::DoAtk() {
     if (isDead || disWithCharacter > dataCharacter->atkrange) return;
     time_ -= Time::Delta();
     if (time_ > 0) return;
@@ -39,8 +43,11 @@ void EnemyRange::Move() {
 
 void EnemyRange::Fire() {
     InforSkillEnemy::EffScaleInOut(*this, 1.4f);
-    InforSkillEnemy::ShootBullet<BulletEnemy>(
-        {.posStart = Position(), .direct = DirectionToHero(), .speed = 0.03f, .timeLife = 2, .damage = atkCurr});
+    InforSkillEnemy::ShootBullet<BulletEnemy>({.posStart = Position(),
+                                               .direct = DirectionToHero(),
+                                               .speed = 0.03f,
+                                               .timeLife = 2,
+                                               .damage = atkCurr});
 }
 
 void EnemySpider::OnDeadComplete() {
@@ -86,7 +93,11 @@ void TimedShooter::Move() {
 
 void TimedShooter::CreateBullet() {
     InforSkillEnemy::ShootBullet(shot_.bullet, {.posStart = mFire_ ? mFire_->Position() : Position(),
- .direct = DirectionToHero(), .size = shot_.size, .speed = dataCharacter->bulletSpeed / 100, .timeLife = shot_.timeLife, .damage = atkCurr});
+                                                .direct = DirectionToHero(),
+                                                .size = shot_.size,
+                                                .speed = dataCharacter->bulletSpeed * kSpeedUnit,
+                                                .timeLife = shot_.timeLife,
+                                                .damage = atkCurr});
     GameEff::EffZoomInOut(*this);
 }
 

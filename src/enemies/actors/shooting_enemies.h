@@ -12,6 +12,7 @@ public:
     void Move() override;
 
 private:
+    void DoAtk();
     void Fire();
 
     float time_ = 0;

@@ -4,7 +4,6 @@
 #include "enemies/bosses/rogue_bosses.h"
 #include "enemies/bullets/bouncing_bullets.h"
 #include "enemies/bullets/fire_missile.h"
-#include "hero/character/player_character.h"
 
 namespace game {
 
@@ -36,21 +35,23 @@ void SkillBossFire::Fire() {
 Routine SkillBossLizard::Run() {
     constexpr float kWindUp = 0.5f;
     enemy->PlayAnim(TypeAnim::Skill1);
-    for (float left = kWindUp; left > 0; left -= Time::Delta()) {
-        co_await NextFrame();
-        Pulse();
-    }
+    co_await EachFrameFor(kWindUp, [this] { Pulse(); });
     ShootBullet<BulletEnemy>(Spit(Muzzle(), GetDirectWithPlayer(), Attack()));
 }
 
 void SkillBossFire1::Fire() {
     ShootBullet3({.posStart = Muzzle(), .posTarget = GetTarget(), .size = 2, .damage = Attack()});
-    GameEff::WaringToWard(GetTarget());
+    WaringToWard(GetTarget());
 }
 
 void SkillEnemyBeeShoot::Fire() {
     Pulse();
-    ShootBullet<BulletEnemy>({.posStart = Origin(), .direct = GetDirectWithPlayer(), .size = 2, .speed = 0.1f, .timeLife = 5, .damage = Attack()});
+    ShootBullet<BulletEnemy>({.posStart = Origin(),
+                              .direct = GetDirectWithPlayer(),
+                              .size = 2,
+                              .speed = 0.1f,
+                              .timeLife = 5,
+                              .damage = Attack()});
 }
 
 void SkillFireBullet::Begin() {
@@ -58,7 +59,11 @@ void SkillFireBullet::Begin() {
 }
 
 void SkillFireBullet::Fire() {
-    const ParamBullet arrow{.posStart = Muzzle(), .direct = GetDirectWithPlayer(), .speed = 0.2f, .timeLife = 3, .damage = Attack()};
+    const ParamBullet arrow{.posStart = Muzzle(),
+                            .direct = GetDirectWithPlayer(),
+                            .speed = 0.2f,
+                            .timeLife = 3,
+                            .damage = Attack()};
     ShootBullet<BulletEnemyArrow>(arrow)->immumne = true;
 }
 
@@ -67,12 +72,15 @@ void SkillFireBullet2::Begin() {
 }
 
 void SkillFireBullet2::Fire() {
-    FireFan<BulletEnemyArrow>(kArrowFan, {.posStart = Muzzle(), .speed = 0.15f, .timeLife = 3, .damage = Attack()});
+    FireFan<BulletEnemyArrow>(kArrowFan,
+                              {.posStart = Muzzle(), .speed = 0.15f, .timeLife = 3, .damage = Attack()});
 }
 
 void SkillBossBee1::Fire() {
     Pulse();
-    FireFan<BulletEnemy>(kBeeFan, {.posStart = Origin(), .size = 2, .speed = 0.05f, .timeLife = 2.5f, .damage = Attack()}, kBeeFanLead);
+    FireFan<BulletEnemy>(
+        kBeeFan, {.posStart = Origin(), .size = 2, .speed = 0.05f, .timeLife = 2.5f, .damage = Attack()},
+        kBeeFanLead);
 }
 
 void SkillBossFireBullet::Fire() {
@@ -85,12 +93,14 @@ void SkillBossFireBullet::Fire() {
 
 void SkillRobotFire1::Fire() {
     Pulse();
-    FireFan<BulletEnemyRobot>(kBoltFan, {.posStart = Origin(), .speed = 0.1f, .timeLife = 10, .damage = Attack()});
+    FireFan<BulletEnemyRobot>(kBoltFan,
+                              {.posStart = Origin(), .speed = 0.1f, .timeLife = 10, .damage = Attack()});
 }
 
 void SkillRobotFire2::Fire() {
     Pulse();
-    FireFan<BulletEnemyRobotRefect>(kBouncingFan, {.posStart = Origin(), .speed = 5, .timeLife = 10, .damage = Attack()});
+    FireFan<BulletEnemyRobotRefect>(kBouncingFan,
+                                    {.posStart = Origin(), .speed = 5, .timeLife = 10, .damage = Attack()});
 }
 
 void SkillSpriderShoot::Begin() {
@@ -100,17 +110,20 @@ void SkillSpriderShoot::Begin() {
 
 void SkillSpriderShoot::Fire() {
     Pulse();
-    FireFan<BulletEnemy>(offsets_, {.posStart = Origin(), .size = 2, .speed = 0.1f, .timeLife = 10, .damage = Attack() * 1.5f});
+    FireFan<BulletEnemy>(
+        offsets_,
+        {.posStart = Origin(), .size = 2, .speed = 0.1f, .timeLife = 10, .damage = Attack() * 1.5f});
 }
 
 void SKillOpOp1::Fire() {
-    const auto missile = CoreGame::Instance()->Spawn<BulletEnemyFireAutoAim>(Boss<EnemyBossOpOp>().posStart->Position());
+    const auto missile =
+        CoreGame::Instance()->Spawn<BulletEnemyFireAutoAim>(Boss<EnemyBossOpOp>().posStart->Position());
     missile->posInit = missile->Position();
-    missile->posTarget = mainPlayer().Position() + Scatter(1);
+    missile->posTarget = HeroSpot() + Scatter(1);
     missile->NoisePos = Scatter(2);
     missile->damage = HeroHp() * 0.05f;
     missile->Initlize();
-    GameEff::WaringToWard(missile->posTarget);
+    WaringToWard(missile->posTarget);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 void BaseSkillEnemy::DoUpdateSkill() {
-    const float distance = Distance(enemy->Position(), mainPlayer().Position());
+    const float distance = Distance(Origin(), HeroSpot());
     if (distance < rangeActiveSkill.x || distance > rangeActiveSkill.y) return;
     if (time < 0) {
         ActiveSkill();
@@ -24,6 +24,10 @@ void BaseSkillEnemy::ActiveSkill() {
     run_ = std::make_shared<RoutineRun>(Run());
     step_ = enemy->actionActiveSkill.Add(this, [this] { Step(); });
     Proceed(&RoutineRun::Resume);
+}
+
+Routine BaseSkillEnemy::Run() {
+    co_await Seconds(0.5f);
 }
 
 void BaseSkillEnemy::Step() {
@@ -51,6 +55,10 @@ void BaseSkillEnemy::ResetSkill() {
     EndRun();
     if (!enemy->isDead) enemy->PlayAnim(TypeAnim::Move);
     time = timeDelaySkill;
+}
+
+void BaseSkillEnemy::RemoveSkill() const {
+    enemy->ResetSkill(keySkill);
 }
 
 void BaseSkillEnemy::Dismiss() {
@@ -105,30 +113,60 @@ Routine BaseSkillEnemy::AnimEnd() {
     --animationTies_;
 }
 
-Routine BaseSkillEnemy::WalkFor(float seconds) {
+Routine BaseSkillEnemy::EachFrameFor(float seconds, Action step) {
     for (; seconds > 0; seconds -= Time::Delta()) {
-        enemy->DoUpdateCharacterManually();
+        step();
         co_await NextFrame();
     }
 }
 
-void BaseSkillEnemy::WaringArrow(Vec2 posTarget) const {
-    CoreGame::Instance()->Take<EffWaringMoveToWard>()->DoWaring(enemy->Position(), posTarget);
+Routine BaseSkillEnemy::WalkFor(float seconds) {
+    return EachFrameFor(seconds, [this] { enemy->DoUpdateCharacterManually(); });
+}
+
+Ref<EffWaring> BaseSkillEnemy::WaringToWard(Vec2 posTarget) {
+    return GameEff::WaringToWard(posTarget);
+}
+
+void BaseSkillEnemy::WaringToWard(Vec2 posInit, Vec2 posTarget) {
+    CoreGame::Instance()->Take<EffWaringMoveToWard>()->DoWaring(posInit, posTarget);
+}
+
+void BaseSkillEnemy::WaringLine(Vec2 pos1, Vec2 pos2, Vec2 pos3, Vec2 pos4) {
+    GameEff::WaringLine(pos1, pos2, pos3, pos4);
 }
 
 void BaseSkillEnemy::ShowSmoke(bool active) {
-    if (active && !effSmoke_) effSmoke_ = GameEff::ShowEff<EffSmoke>(*enemy);
-    if (active) return;
-    if (effSmoke_) effSmoke_->DestroySmoke();
-    effSmoke_ = nullptr;
+    if (active && !effSmoke_) {
+        effSmoke_ = GameEff::ShowEff<EffSmoke>(*enemy);
+    } else if (!active && effSmoke_) {
+        effSmoke_->DestroySmoke();
+        effSmoke_ = nullptr;
+    }
 }
 
 PlayerCharacter& BaseSkillEnemy::mainPlayer() const {
     return enemy->Hero();
 }
 
+Vec2 BaseSkillEnemy::Origin() const {
+    return enemy->Position();
+}
+
+Vec2 BaseSkillEnemy::HeroSpot() const {
+    return mainPlayer().Position();
+}
+
 Vec2 BaseSkillEnemy::GetDirectWithPlayer() const {
     return enemy->DirectionToHero();
+}
+
+float BaseSkillEnemy::Attack() const {
+    return enemy->GetAtk();
+}
+
+float BaseSkillEnemy::HeroHp() const {
+    return mainPlayer().GetHp();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 namespace game {
 
 class EffSmoke;
+class EffWaring;
 class EnemyMiniBoss;
 class PlayerCharacter;
 
@@ -39,6 +40,8 @@ public:
     void ActiveSkill();
     // Ends the run, if there is one, lets the boss walk and restarts the cooldown.
     void ResetSkill();
+    // The same, for the first skill of the boss that has this one's key.
+    void RemoveSkill() const;
     // For a boss that dies or leaves: ends the run and whatever lingers, and plays nothing.
     void Dismiss();
 
@@ -48,7 +51,8 @@ public:
 
 protected:
     // One that never waits acts at once, and does not stop the boss. Its end is `ResetSkill`.
-    virtual Routine Run() = 0;
+    // Unless overridden, the boss stands for half a second.
+    virtual Routine Run();
 
     // Runs when this run ends, however it does: the last one given first, and before the walk is played.
     // The routine's locals are gone by then, so capture `this` or copies.
@@ -64,11 +68,17 @@ protected:
     void OnAnimEvent(std::function<void(const std::string&)> handler);
     Routine AnimEnd();
 
+    // A pause that is counted from the next frame on.
+    static Wait WindUp(float seconds) { return Seconds(seconds + Time::kStep); }
+    // Does something in this frame and in each one after it, until the time is up.
+    static Routine EachFrameFor(float seconds, Action step);
     // The boss chases the hero meanwhile.
     Routine WalkFor(float seconds);
 
-    // The arrow that runs from the boss to the spot. Circles and lines are `GameEff`'s.
-    void WaringArrow(Vec2 posTarget) const;
+    // The warnings: a circle, an arrow that runs to its spot, and two lines.
+    static Ref<EffWaring> WaringToWard(Vec2 posTarget);
+    static void WaringToWard(Vec2 posInit, Vec2 posTarget);
+    static void WaringLine(Vec2 pos1, Vec2 pos2, Vec2 pos3, Vec2 pos4);
     // Dust that follows the boss. The end of the run ends it.
     void ShowSmoke(bool active);
 
@@ -78,7 +88,13 @@ protected:
         return dynamic_cast<T&>(*enemy);
     }
     PlayerCharacter& mainPlayer() const;
+    // Where the boss stands, where the hero does, and the direction from one to the other.
+    Vec2 Origin() const;
+    Vec2 HeroSpot() const;
     Vec2 GetDirectWithPlayer() const;
+    // As damage: the boss's attack, and the hero's maximum hit points.
+    float Attack() const;
+    float HeroHp() const;
 
 private:
     void Step();

@@ -3,7 +3,6 @@
 #include "battle/core/game_eff.h"
 #include "enemies/bosses/volcano_bosses.h"
 #include "enemies/bullets/lasers.h"
-#include "hero/character/player_character.h"
 
 namespace game {
 
@@ -35,7 +34,7 @@ void PointAt(Node& node, Vec2 point) {
 
 Routine CrossLaserSkill::Run() {
     const Vec2 centre = Muzzle();
-    GameEff::WaringLine(centre - kCrossRight, centre + kCrossRight, centre + kCrossUp, centre - kCrossUp);
+    WaringLine(centre - kCrossRight, centre + kCrossRight, centre + kCrossUp, centre - kCrossUp);
     GameEff::ShakeScreen();
     co_await Seconds(kCrossWarning);
 
@@ -60,8 +59,8 @@ Routine SkillBossShootLaze::Run() {
     co_await Seconds(kSweepWindUp);
 
     GameEff::ShakeScreen();
-    const Vec2 target = mainPlayer().Position();
-    GameEff::WaringToWard(target);
+    const Vec2 target = HeroSpot();
+    WaringToWard(target);
     for (float rest = kSweepRest; rest > 0;) {
         tip->SetPosition(MoveTowards(tip->Position(), target, kSweepSpeed * Time::Delta()));
         if (Distance(tip->Position(), target) < kSweepArrived) rest -= Time::Delta();
@@ -80,11 +79,10 @@ Routine SkillBossFreeFire::Run() {
 
     lizard.gunFire->SetActive(true);
     AtEnd([&lizard] { lizard.gunFire->SetActive(false); });
-    for (float left = kFlameBurn; left > 0; left -= Time::Delta()) {
+    co_await EachFrameFor(kFlameBurn, [this, &lizard] {
         lizard.DoFlip();
-        PointAt(*lizard.posFire, mainPlayer().Position());
-        co_await NextFrame();
-    }
+        PointAt(*lizard.posFire, HeroSpot());
+    });
 }
 
 }  // namespace game

@@ -13,8 +13,9 @@ namespace {
 constexpr float kReach = 7;
 constexpr float kSpeed = 5;
 
-constexpr float kTrailSpacing = 0.9f;
 constexpr float kTrailSeconds = 3;
+
+using SandStep = EnemyBossSand2::Step;
 
 }  // namespace
 
@@ -27,31 +28,28 @@ void ChargeSkill::BeginCharge() {
     });
 }
 
-bool ChargeSkill::IsTrailDue(Vec2& last) const {
-    if (Distance(last, enemy->Position()) < kTrailSpacing) return false;
-    last = enemy->Position();
-    return true;
-}
-
 Routine SkillScorpionBs1::Run() {
     constexpr float kWindUpSeconds = 0.3f;
-    constexpr float kPoisonShare = 0.5f;
 
     auto& scorpion = Boss<EnemyBossScorpion2>();
     const Vec2 target = TowardsHero(kReach);
     scorpion.PlayAnim(TypeAnim::Skill1);
     BeginCharge();
     scorpion.mFxBui->SetActive(true);
-    WaringArrow(target);
+    WaringToWard(Origin(), target);
     co_await WindUp(kWindUpSeconds);
 
     GameEff::ShakeScreen();
     while (!StepTowards(target, kSpeed)) {
-        if (IsTrailDue(scorpion.mPosEndChemical))
-            InforSkillEnemy::SpawnChemical(scorpion.Position(), scorpion.atkCurr * kPoisonShare,
-                                           kTrailSeconds);
+        GenChemical();
         co_await NextFrame();
     }
+}
+
+void SkillScorpionBs1::GenChemical() const {
+    constexpr float kPoisonShare = 0.5f;
+    if (!Boss<EnemyBossScorpion2>().mPosEndChemical.IsDue(Origin())) return;
+    InforSkillEnemy::SpawnChemical(Origin(), Attack() * kPoisonShare, kTrailSeconds);
 }
 
 Routine SkillCentipedeBs1::Run() {
@@ -62,12 +60,8 @@ Routine SkillCentipedeBs1::Run() {
         co_await WindUp(seconds);
         const Vec2 target = TowardsHero(kReach);
         Boss<DesertBoss>().mFxBui->SetActive(true);
-        WaringArrow(target);
-        enemy->DoFlip();
-        while (!StepTowards(target, kSpeed)) {
-            co_await NextFrame();
-            enemy->DoFlip();
-        }
+        WaringToWard(Origin(), target);
+        co_await SlideFacingHero(target, kSpeed);
     }
     co_await NextFrame();
 }
@@ -79,59 +73,69 @@ Routine SkillSpiderBs1::Run() {
     const Vec2 target = HeroSpot();
     BeginCharge();
     ShowSmoke(true);
-    WaringArrow(target);
+    WaringToWard(Origin(), target);
     co_await WindUp(kWindUpSeconds);
     co_await SlideTo(target, enemy->mPercentSpeed + kExtraSpeed);
 }
 
 Routine SkillSandBs1::Run() {
-    using Step = EnemyBossSand2::Step;
-    constexpr float kExtraSpeed = 3;
-    constexpr float kUndergroundSeconds = 2.8f;
-    // The last part of that time, in which the spot is marked.
-    constexpr float kWarningSeconds = 0.5f;
-
     auto& sand = Boss<EnemyBossSand2>();
-    const Vec2 target = HeroSpot();
     sand.PlayAnim(TypeAnim::Skill1);
-    sand.mStepSk1 = Step::Charging;
+    sand.mStepSk1 = SandStep::Charging;
     sand.mFxBui->SetActive(true);
     AtEnd([&sand] {
-        sand.mStepSk1 = Step::Idle;
+        sand.mStepSk1 = SandStep::Idle;
         sand.mCollider->SetEnabled(true);
         sand.mFxBui->SetActive(false);
     });
+    co_await UpdateStep1(HeroSpot());
+    CallStep2();
+    co_await UpdateStep2();
+    co_await AnimEnd();
+}
+
+Routine SkillSandBs1::UpdateStep1(Vec2 target) const {
+    constexpr float kExtraSpeed = 3;
+
+    const auto& sand = Boss<EnemyBossSand2>();
     co_await NextFrame();
-    while (sand.mStepSk1 == Step::Charging && !StepTowards(target, sand.mPercentSpeed + kExtraSpeed)) {
-        if (IsTrailDue(sand.mPosEndSand)) GenBulletSand();
+    while (sand.mStepSk1 == SandStep::Charging && !StepTowards(target, sand.mPercentSpeed + kExtraSpeed)) {
+        GenBulletSand();
         co_await NextFrame();
     }
+}
 
-    sand.mStepSk1 = Step::Underground;
+void SkillSandBs1::CallStep2() {
+    auto& sand = Boss<EnemyBossSand2>();
+    sand.mStepSk1 = SandStep::Underground;
     sand.mCollider->SetEnabled(false);
     HideFromTargeting();
     sand.mFxBui->SetActive(false);
     PlayClip("jump_down");
+}
+
+Routine SkillSandBs1::UpdateStep2() {
+    constexpr float kUndergroundSeconds = 2.8f;
+    // The last part of that time, in which the spot is marked.
+    constexpr float kWarningSeconds = 0.5f;
+
     co_await Seconds(kUndergroundSeconds - kWarningSeconds);
     const Vec2 exit = HeroSpot();
-    GameEff::WaringToWard(exit);
+    WaringToWard(exit);
     co_await Seconds(kWarningSeconds);
 
-    sand.mStepSk1 = Step::Surfacing;
+    auto& sand = Boss<EnemyBossSand2>();
+    sand.mStepSk1 = SandStep::Surfacing;
     PlayClip("jump_up");
     sand.mCollider->SetEnabled(true);
     sand.canTarget = true;
     sand.SetPosition(exit);
-    co_await AnimEnd();
 }
 
 void SkillSandBs1::GenBulletSand() const {
-    constexpr float kPatchScale = 0.4f;
-    const auto patch = CoreGame::Instance()->Spawn<BulletEnemySand>(enemy->Position());
-    patch->Initlize();
-    patch->SetShowWithAnim(false);
-    patch->node->SetScale(kPatchScale);
-    patch->timeLife = kTrailSeconds;
+    constexpr float kPatchSize = 0.4f;
+    if (!Boss<EnemyBossSand2>().mPosEndSand.IsDue(Origin())) return;
+    InforSkillEnemy::SpawnSand(Origin(), kPatchSize, kTrailSeconds)->SetShowWithAnim(false);
 }
 
 void SkillSandBs1::PlayClip(std::string_view name) const {

@@ -9,13 +9,12 @@ class ChargeSkill : public MovingSkill {
 protected:
     // From now on, touching the hero ends the run. Its end settles the dust.
     void BeginCharge();
-    // True, and `last` moves to the boss, when that is far enough from it for the trail's next mark.
-    bool IsTrailDue(Vec2& last) const;
 };
 
 // Drips poison on its way.
 class SkillScorpionBs1 : public ChargeSkill {
     Routine Run() override;
+    void GenChemical() const;
 };
 
 // Three charges, each aimed only when it starts.
@@ -23,13 +22,18 @@ class SkillCentipedeBs1 : public ChargeSkill {
     Routine Run() override;
 };
 
+// Straight onto the spot where the hero stood. No boss has this skill.
 class SkillSpiderBs1 : public ChargeSkill {
     Routine Run() override;
 };
 
 // Strews sand on its way, dives at its end, and comes up where the hero stood a moment before.
-class SkillSandBs1 : public ChargeSkill {
+class SkillSandBs1 : public MovingSkill {
     Routine Run() override;
+    // The charge, the dive, and the time underground.
+    Routine UpdateStep1(Vec2 target) const;
+    void CallStep2();
+    Routine UpdateStep2();
     void GenBulletSand() const;
     void PlayClip(std::string_view name) const;
 };

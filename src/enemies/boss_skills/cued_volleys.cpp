@@ -1,7 +1,5 @@
 #include "enemies/boss_skills/cued_volleys.h"
 
-#include "hero/character/player_character.h"
-
 namespace game {
 
 using namespace InforSkillEnemy;
@@ -23,7 +21,11 @@ void SkillBossMonkey::Fire() {
 
 void SkillBossMonkeyFire::Fire() {
     Pulse();
-    const auto banana = ShootBullet<BulletEnemyBanana>({.posStart = Muzzle(), .direct = Normalized(mainPlayer().Position() - Muzzle()), .speed = 0.2f, .timeLife = 3, .damage = HeroHp() * 0.05f});
+    const auto banana = ShootBullet<BulletEnemyBanana>({.posStart = Muzzle(),
+                                                        .direct = Normalized(HeroSpot() - Muzzle()),
+                                                        .speed = 0.2f,
+                                                        .timeLife = 3,
+                                                        .damage = HeroHp() * 0.05f});
     banana->ignoreArmor = true;
     banana->immumne = true;
 }

@@ -16,7 +16,7 @@ Routine DashSkill::Run() {
         if (!first) OnReaim();
         const std::optional<float> reach = first ? dash_.reach : dash_.laterReach;
         const Vec2 target = reach ? TowardsHero(*reach) : HeroSpot();
-        if (dash_.arrow) WaringArrow(target);
+        if (dash_.arrow) WaringToWard(Origin(), target);
         ShakeAt(first ? kFirstAim : kLaterAims);
         co_await WindUp(first ? dash_.windUp : dash_.laterWindUp);
 
@@ -46,14 +46,14 @@ Routine SkillEnemyFastMove2::Run() {
     return DashSkill::Run();
 }
 
-void SkillEnemyFastMove2::OnStep() {
+void SkillEnemyFastMove2::SpawChemical() {
     constexpr float kPuddleSeconds = 10;
     if (delay_ > 0) {
         delay_ -= Time::Delta();
         return;
     }
     delay_ = kPuddleInterval;
-    InforSkillEnemy::SpawnChemical2(enemy->Position(), enemy->atkCurr, kPuddleSeconds);
+    InforSkillEnemy::SpawnChemical2(Origin(), Attack(), kPuddleSeconds);
 }
 
 void SkillEnemyFastMove3::OnLaunch() {
@@ -77,11 +77,7 @@ Routine SkillEnemyFastMove4::Run() {
 
     const Vec2 exit = TowardsHero(kTunnelLength);
     GameEff::ShakeScreen();
-    enemy->DoFlip();
-    while (!StepTowards(exit, kTunnelSpeed)) {
-        co_await NextFrame();
-        enemy->DoFlip();
-    }
+    co_await SlideFacingHero(exit, kTunnelSpeed);
 
     enemy->canTarget = true;
     enemy->PlayAnim(TypeAnim::Skill2);
@@ -113,9 +109,6 @@ Routine SkillFastMoveMadMan::Run() {
 Routine SkillEnemyBearMoveFast::Run() {
     constexpr int kDashes = 4;
     constexpr float kWalkSeconds = 1;
-    constexpr float kReach = 7;
-    constexpr float kWindUpSeconds = 0.3f;
-    constexpr float kSpeed = 15;
 
     timeDelaySkill = kWalkSeconds;
     ShowSmoke(true);
@@ -123,12 +116,7 @@ Routine SkillEnemyBearMoveFast::Run() {
     for (int done = 0; done < kDashes; ++done) {
         co_await WalkFor(done == 0 ? Time::kStep : kWalkSeconds);
         co_await NextFrame();
-
-        enemy->PlayAnim(TypeAnim::Skill1);
-        const Vec2 target = TowardsHero(kReach);
-        WaringArrow(target);
-        co_await Seconds(kWindUpSeconds);
-        co_await SlideTo(target, kSpeed);
+        co_await DashSkill::Run();
         enemy->PlayAnim(TypeAnim::Move);
     }
 }

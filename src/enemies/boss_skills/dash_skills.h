@@ -68,7 +68,8 @@ private:
     static constexpr float kPuddleInterval = 0.1f;
 
     Routine Run() override;
-    void OnStep() override;
+    void OnStep() override { SpawChemical(); }
+    void SpawChemical();
 
     // Seconds of moving until the next puddle. It carries over from run to run.
     float delay_ = kPuddleInterval;
@@ -129,7 +130,11 @@ private:
 };
 
 // Four quick dashes with a walk between them. That walk's length becomes the skill's cooldown.
-class SkillEnemyBearMoveFast : public MovingSkill {
+class SkillEnemyBearMoveFast : public DashSkill {
+public:
+    SkillEnemyBearMoveFast() : DashSkill({.windUp = 0.3f - Time::kStep, .speed = 15, .shakes = kNever}) {}
+
+private:
     Routine Run() override;
 };
 

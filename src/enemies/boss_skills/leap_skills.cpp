@@ -4,7 +4,6 @@
 #include "enemies/actors/enemy_mini_boss.h"
 #include "enemies/actors/shooting.h"
 #include "enemies/actors/warnings.h"
-#include "hero/character/player_character.h"
 
 namespace game {
 
@@ -13,7 +12,7 @@ Routine LeapSkill::Leap() const {
     constexpr float kSpeed = 8;
 
     const Vec2 target = HeroSpot();
-    GameEff::WaringToWard(target);
+    WaringToWard(target);
     co_await WindUp(kCrouchSeconds);
     co_await SlideTo(target, kSpeed);
     GameEff::ShakeScreen();
@@ -40,13 +39,13 @@ void SKillLizard::Fire() const {
     GameEff::ShowEff<EffStepGround>(*enemy);
     for (const int way : {0, 90, -180, -90}) {
         const auto angle = static_cast<float>(way + Random::Int(0, kScatterDegrees));
-        const auto flame = InforSkillEnemy::ShootBullet<BulletEnemyFreeFire>(
-            {.posStart = enemy->Position(),
-             .direct = CoreGame::DirFromAngle(angle),
-             .size = 2,
-             .speed = 0.1f,
-             .timeLife = 10,
-             .damage = kDamageShare * mainPlayer().GetHp()});
+        const auto flame =
+            InforSkillEnemy::ShootBullet<BulletEnemyFreeFire>({.posStart = Origin(),
+                                                               .direct = CoreGame::DirFromAngle(angle),
+                                                               .size = 2,
+                                                               .speed = 0.1f,
+                                                               .timeLife = 10,
+                                                               .damage = kDamageShare * HeroHp()});
         flame->ignoreArmor = true;
         flame->immumne = true;
     }
@@ -59,15 +58,15 @@ Routine SkillBossJump::Run() {
     constexpr float kLandingSeconds = 0.8f;
 
     enemy->PlayAnim(TypeAnim::Skill1);
-    const Vec2 up = enemy->Position() + kRise;
+    const Vec2 up = Origin() + kRise;
     Stomp();
     co_await WindUp(kCrouchSeconds);
     co_await FlyTo(up);
     co_await Seconds(kHangSeconds);
 
     const Vec2 target = HeroSpot();
-    enemy->SetPosition({target.x, enemy->Position().y});
-    AtEnd([mark = UseRef<EffWaring>(GameEff::WaringToWard(target))] {
+    enemy->SetPosition({target.x, Origin().y});
+    AtEnd([mark = UseRef<EffWaring>(WaringToWard(target))] {
         if (mark) mark->Destroy();
     });
     co_await FlyTo(target);
@@ -80,14 +79,14 @@ Routine SkillBossJump::Run() {
 Routine SkillBossJump::FlyTo(Vec2 target) const {
     constexpr float kUnitsPerFrame = 1;
     while (!IsAt(target)) {
-        enemy->SetPosition(MoveTowards(enemy->Position(), target, kUnitsPerFrame));
+        enemy->SetPosition(MoveTowards(Origin(), target, kUnitsPerFrame));
         co_await NextFrame();
     }
 }
 
 void SkillBossJump::Stomp() const {
     constexpr Vec2 kDustOffset{0, -0.1f};
-    GameEff::ShowEff<EffBoss>(enemy->Position() + kDustOffset);
+    GameEff::ShowEff<EffBoss>(Origin() + kDustOffset);
     GameEff::ShakeScreen();
 }
 
@@ -109,7 +108,7 @@ Routine SkillEnemyUmboo1::Run() {
         co_await SlideTo(HeroSpot() + kAboveHero, kRiseSpeed);
 
         const Vec2 target = HeroSpot();
-        GameEff::WaringToWard(target);
+        WaringToWard(target);
         co_await WindUp(kHangSeconds);
         co_await SlideTo(target, kFallSpeed);
         enemy->PlayAnim(TypeAnim::Move);

@@ -2,7 +2,6 @@
 
 #include "enemies/actors/enemy_mini_boss.h"
 #include "enemies/actors/shooting.h"
-#include "hero/character/player_character.h"
 
 namespace game {
 
@@ -11,7 +10,7 @@ constexpr float kArrivalDistance = 0.01f;
 }
 
 bool MovingSkill::StepTowards(Vec2 target, float speed) const {
-    enemy->SetPosition(MoveTowards(enemy->Position(), target, speed * Time::Delta()));
+    enemy->SetPosition(MoveTowards(Origin(), target, speed * Time::Delta()));
     return IsAt(target);
 }
 
@@ -21,12 +20,16 @@ Routine MovingSkill::SlideTo(Vec2 target, float speed) const {
     }
 }
 
-bool MovingSkill::IsAt(Vec2 target) const {
-    return Distance(enemy->Position(), target) < kArrivalDistance;
+Routine MovingSkill::SlideFacingHero(Vec2 target, float speed) const {
+    enemy->DoFlip();
+    while (!StepTowards(target, speed)) {
+        co_await NextFrame();
+        enemy->DoFlip();
+    }
 }
 
-Vec2 MovingSkill::HeroSpot() const {
-    return mainPlayer().Position();
+bool MovingSkill::IsAt(Vec2 target) const {
+    return Distance(Origin(), target) < kArrivalDistance;
 }
 
 Vec2 MovingSkill::TowardsHero(float distance) const {
@@ -34,7 +37,7 @@ Vec2 MovingSkill::TowardsHero(float distance) const {
 }
 
 void MovingSkill::ScaleContactDamage(float share) {
-    const float ownAttack = std::exchange(enemy->atkCurr, share * mainPlayer().GetHp());
+    const float ownAttack = std::exchange(enemy->atkCurr, share * HeroHp());
     AtEnd([this, ownAttack] { enemy->atkCurr = ownAttack; });
 }
 

@@ -8,16 +8,13 @@ namespace game {
 // where the end point was clamped.
 class MovingSkill : public BaseSkillEnemy {
 protected:
-    // A pause that is counted from the next frame on.
-    static Wait WindUp(float seconds) { return Seconds(seconds + Time::kStep); }
-
     // One frame of the way, at `speed` units a second. True on arrival.
     bool StepTowards(Vec2 target, float speed) const;
     // The whole way. It ends in the frame of the arrival.
     Routine SlideTo(Vec2 target, float speed) const;
+    Routine SlideFacingHero(Vec2 target, float speed) const;
     bool IsAt(Vec2 target) const;
 
-    Vec2 HeroSpot() const;
     // So far from the boss towards the hero, held inside the map.
     Vec2 TowardsHero(float distance) const;
 

@@ -10,7 +10,6 @@
 #include "enemies/bullets/ground_hazards.h"
 #include "enemies/bullets/scorpion_egg.h"
 #include "hero/bullets/bounce_box.h"
-#include "hero/character/player_character.h"
 
 namespace game {
 
@@ -29,8 +28,6 @@ constexpr Vec2 kSandMargin{1.2f, 0.9f};
 
 constexpr int kSandCreatures = 15;
 constexpr float kSandCreatureGap = 0.08f;
-constexpr int kTrees = 15;
-constexpr float kTreeRingRadius = 2;
 constexpr int kBats = 30;
 
 // Shares of the boss's maximum hit points, and of its attack.
@@ -44,37 +41,18 @@ Vec2 RandomSpot(const Rect& area, Vec2 margin) {
     return {x, y};
 }
 
-// With its own asset's stats.
-template <class Enemy>
-Enemy& Summon(Vec2 position) {
-    Enemy& summoned = *CoreGame::Instance()->Spawn<Enemy>(position);
-    summoned.Initialze();
-    return summoned;
-}
-
-void GenBulletSand() {
-    const Rect area = BounceBox();
-    for (int i = 0; i < kSandPatches; ++i) {
-        const auto sand = CoreGame::Instance()->Spawn<BulletEnemySand>(RandomSpot(area, kSandMargin));
-        sand->Initlize();
-        sand->SetShowWithAnim(true);
-        sand->timeLife = kTrapLife;
-    }
-    GameEff::ShakeScreen();
-}
-
 }  // namespace
 
 Routine SkillEnemyDamage::Run() {
     enemy->PlayAnim(TypeAnim::Skill2);
     GameEff::ShakeScreen();
     co_await Seconds(0.5f);
-    SpawnChemical2(enemy->Position(), enemy->GetAtk(), kPoolLife);
+    SpawnChemical2(Origin(), Attack(), kPoolLife);
     co_await Seconds(0.5f);
 }
 
 Routine SkillSpiderBs2::Run() {
-    ParamBullet shot{.posStart = enemy->Position(), .speed = 0.1f, .timeLife = kTrapLife, .damage = mainPlayer().GetHp() * 0.1f};
+    ParamBullet shot{.posStart = Origin(), .speed = 0.1f, .timeLife = kTrapLife, .damage = HeroHp() * 0.1f};
     for (int i = 0; i < kWebs; ++i) {
         const Vec2 spot = RandomSpot(EffBoxClampBoss::FightingGround(), kWebMargin);
         shot.direct = Normalized(spot - shot.posStart);
@@ -94,38 +72,48 @@ Routine SkillSandBs2::Run() {
     co_await AnimEnd();
 }
 
+void SkillSandBs2::GenBulletSand() {
+    const Rect area = BounceBox();
+    for (int i = 0; i < kSandPatches; ++i) {
+        SpawnSand(RandomSpot(area, kSandMargin), /*size=*/1, kTrapLife)->SetShowWithAnim(true);
+    }
+    GameEff::ShakeScreen();
+}
+
 Routine SkillSandBs3::Run() {
     enemy->PlayAnim(TypeAnim::Skill3);
     TieToAnimation();
     for (int i = 0; i < kSandCreatures; ++i) {
         co_await Seconds(kSandCreatureGap);
-        auto& creature = Summon<EnemySand2>(enemy->Position() + Scatter(1));
-        creature.hpInit = creature.hpCurr = enemy->hpInit * kSpawnHp;
-        creature.atkCurr = enemy->atkCurr * kSandCreatureAtk;
+        GenCreepSand();
     }
     co_await AnimEnd();
 }
 
+void SkillSandBs3::GenCreepSand() const {
+    const auto creature = Summon<EnemySand2>(Origin() + Scatter(1));
+    creature->hpInit = creature->hpCurr = enemy->hpInit * kSpawnHp;
+    creature->atkCurr = Attack() * kSandCreatureAtk;
+}
+
 Routine SkillEnemySpawnTree::Run() {
-    for (const Vec2& direction : Ring(kTrees)) {
-        Summon<EnemyTreeMonster>(enemy->Position() + direction * kTreeRingRadius);
-    }
+    SummonRing<EnemyTreeMonster>(Origin());
     co_await Seconds(1);
 }
 
 Routine SkillBossSummonBat::Run() {
     enemy->PlayAnim(TypeAnim::Skill3);
     for (int i = 0; i < kBats; ++i) {
-        auto& bat = Summon<EnemyChildBat>(CoreGame::Instance()->levelSpawnMng->GetRandomPos());
-        bat.direct = bat.DirectionToHero();
+        const auto bat = Summon<EnemyChildBat>(CoreGame::Instance()->levelSpawnMng->GetRandomPos());
+        bat->direct = bat->DirectionToHero();
     }
     co_await Seconds(3);
 }
 
 Routine SkillScorpionBs3::Run() {
-    const auto egg = SpawnBulletIdle<ScorpionEgg>(enemy->Position(), 0, 0);
+    const auto egg = SpawnBulletIdle<ScorpionEgg>(Origin(), 0, 0);
     egg->mHpScorpion = enemy->hpInit * kSpawnHp;
-    egg->mAtkScorpion = enemy->atkCurr * kHatchlingAtk;
+    egg->mAtkScorpion = Attack() * kHatchlingAtk;
     co_return;
 }
 

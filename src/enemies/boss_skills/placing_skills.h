@@ -18,11 +18,13 @@ class SkillSpiderBs2 : public BaseSkillEnemy {
 // The blow of the sand boss opens four patches of quicksand within sight.
 class SkillSandBs2 : public BaseSkillEnemy {
     Routine Run() override;
+    static void GenBulletSand();
 };
 
 // Raises fifteen sand creatures beside the boss, one after another.
 class SkillSandBs3 : public BaseSkillEnemy {
     Routine Run() override;
+    void GenCreepSand() const;
 };
 
 // Plants a ring of fifteen shooting trees.

@@ -3,7 +3,6 @@
 #include "battle/core/game_eff.h"
 #include "enemies/bosses/forest_bosses.h"
 #include "enemies/bullets/bouncing_bullets.h"
-#include "hero/character/player_character.h"
 
 namespace game {
 
@@ -24,7 +23,8 @@ struct ThornRing {
     TypeBulletTree look;
 };
 // In the order of the boss's marks; the spot's mark comes after them.
-constexpr ThornRing kThornRings[] = {{2, 10, TypeBulletTree::fx3}, {4, 15, TypeBulletTree::fx2}, {6, 20, TypeBulletTree::fx1}};
+constexpr ThornRing kThornRings[] = {
+    {2, 10, TypeBulletTree::fx3}, {4, 15, TypeBulletTree::fx2}, {6, 20, TypeBulletTree::fx1}};
 constexpr int kSpotMark = std::size(kThornRings);
 constexpr float kThornRingBeat = 1.5f;
 constexpr float kThornRingLife = 3.5f;
@@ -35,6 +35,12 @@ void RaiseThorn(Vec2 position, float damage, float seconds, TypeBulletTree look)
     const auto thorn = SpawnBulletIdle<BulletEnemyTree>(position, damage, seconds);
     thorn->PlayAnim(look);
     thorn->immumne = true;
+}
+
+void SpawnBullet(const BaseEnemy& tree, const ThornRing& ring) {
+    for (const Vec2& direction : Ring(ring.thorns)) {
+        RaiseThorn(tree.Position() + direction * ring.radius, tree.GetAtk(), kThornRingLife, ring.look);
+    }
 }
 
 }  // namespace
@@ -57,7 +63,8 @@ Routine SkillScorpionBs2::CreateAllBullet() {
 }
 
 void SkillScorpionBs2::CreateBullet() const {
-    ParamBullet shot{.posStart = Origin(), .size = 2, .speed = 0.1f, .timeLife = 5, .damage = Attack() * 0.8f};
+    ParamBullet shot{
+        .posStart = Origin(), .size = 2, .speed = 0.1f, .timeLife = 5, .damage = Attack() * 0.8f};
     for (const Vec2& direction : Ring(15)) {
         shot.direct = direction;
         ShootBullet<BulletEnemy>(shot)->immumne = true;
@@ -100,11 +107,7 @@ Routine SkillEnemyGreenMuation2::Run() {
     for (const ThornRing& ring : kThornRings) {
         tree.PlayAnim(TypeAnim::Skill2, /*force=*/true);
         tree.OpenWaring(mark++);
-        tree.actionSkill = [&tree, &ring] {
-            for (const Vec2& direction : Ring(ring.thorns)) {
-                RaiseThorn(tree.Position() + direction * ring.radius, tree.GetAtk(), kThornRingLife, ring.look);
-            }
-        };
+        tree.actionSkill = [&tree, &ring] { SpawnBullet(tree, ring); };
         co_await Seconds(kThornRingBeat);
     }
     co_await Seconds(0.1f);
@@ -112,17 +115,16 @@ Routine SkillEnemyGreenMuation2::Run() {
 
 Routine SkillEnemyGreenMuation3::Run() {
     auto& tree = Boss<EnemyBossGreenMuation>();
-    const Vec2 target = mainPlayer().Position();
+    const Vec2 target = HeroSpot();
     tree.PlayAnim(TypeAnim::Skill3);
     tree.OpenWaring(kSpotMark);
     AtEnd([&tree] { tree.ResetWaring(); });
-    tree.actionSkill = [&tree, target] { RaiseThorn(target, tree.GetAtk(), kStrikeLife, TypeBulletTree::fx4); };
+    tree.actionSkill = [&tree, target] {
+        RaiseThorn(target, tree.GetAtk(), kStrikeLife, TypeBulletTree::fx4);
+    };
 
-    for (float left = kStrikeSeconds; left > 0; left -= Time::Delta()) {
-        // The mark belongs to the boss, and would turn and move with it.
-        tree.warings[kSpotMark]->SetPosition(target);
-        co_await NextFrame();
-    }
+    // The mark belongs to the boss, and would turn and move with it.
+    co_await EachFrameFor(kStrikeSeconds, [&tree, target] { tree.warings[kSpotMark]->SetPosition(target); });
 }
 
 }  // namespace game

@@ -5,24 +5,12 @@
 
 namespace game {
 
-Vec2 ShootingSkill::Origin() const {
-    return enemy->Position();
-}
-
 Vec2 ShootingSkill::Muzzle() const {
     return Boss<EnemyBoss>().posFire->Position();
 }
 
 Vec2 ShootingSkill::Aim(float offset) const {
     return CoreGame::DirFromAngle(AngleOf(GetDirectWithPlayer()) - 90 + offset);
-}
-
-float ShootingSkill::Attack() const {
-    return enemy->GetAtk();
-}
-
-float ShootingSkill::HeroHp() const {
-    return mainPlayer().GetHp();
 }
 
 void ShootingSkill::Pulse() const {
@@ -47,6 +35,8 @@ Routine CuedVolleySkill::Run() {
     int volleysLeft = cue_.volleys;
     OnAnimEvent([this, &volleysLeft](const std::string& event) {
         if (volleysLeft == 0 || (!cue_.event.empty() && event != cue_.event)) return;
+        // The battle stands still over a fallen hero, but the animation does not: the shots would pile up.
+        if (mainPlayer().isDestroy) return;
         --volleysLeft;
         Fire();
     });

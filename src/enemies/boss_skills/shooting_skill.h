@@ -12,14 +12,10 @@ namespace game {
 // What every skill that shoots may use.
 class ShootingSkill : public BaseSkillEnemy {
 protected:
-    // Where the boss stands, and where its shots start.
-    Vec2 Origin() const;
+    // Where the boss's shots start.
     Vec2 Muzzle() const;
     // The direction from the boss to the hero, turned anticlockwise by so many degrees.
     Vec2 Aim(float offset = 0) const;
-    // As damage: the boss's attack, and the hero's maximum hit points.
-    float Attack() const;
-    float HeroHp() const;
     // The boss's look swells for a moment.
     void Pulse() const;
 
@@ -63,8 +59,8 @@ private:
     const Timing timing_;
 };
 
-// The boss loops an attack and fires a volley on each of its events, so that the shots leave as the drawn blow
-// lands.
+// The boss loops an attack and fires a volley on each of its events, so that the shots leave as the drawn
+// blow lands.
 class CuedVolleySkill : public ShootingSkill {
 public:
     enum class Stance { Still, Facing, Walking };

@@ -51,7 +51,7 @@ void SkillBossSpawn::Split() {
     core.myPool->CreatePool<EnemyBossSmallRock>(kRocks);
     for (int i = 0; i < kRocks; ++i) {
         const Vec2 offset = CoreGame::DirFromAngle(360.f / kRocks * i) * kRingRadius;
-        const auto rock = core.Spawn<EnemyBossSmallRock>(enemy->Position() + offset);
+        const auto rock = core.Spawn<EnemyBossSmallRock>(Origin() + offset);
         rock->Initialze();
         rock->atkCurr = enemy->atkCurr;
         rock->hpCurr = enemy->hpCurr / kRocks;

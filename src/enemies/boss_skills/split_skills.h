@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/boss_skills/moving_skill.h"
+#include "enemies/boss_skills/base_skill_enemy.h"
 
 // The boss falls apart into pieces that roam the field and cannot be hurt, and then forms anew somewhere
 // else. However the run ends, the pieces go and the boss is back.
@@ -20,7 +20,7 @@ class SkillBossSpawn : public BaseSkillEnemy {
 };
 
 // The centipede's seven segments, which meet again where the hero stands.
-class SkillCentipedeBs2 : public MovingSkill {
+class SkillCentipedeBs2 : public BaseSkillEnemy {
     Routine Run() override;
     void SetWhole(bool whole) const;
     void Splist();

@@ -5,7 +5,6 @@
 #include "enemies/bosses/cave_bosses.h"
 #include "enemies/bosses/rogue_bosses.h"
 #include "enemies/bosses/volcano_bosses.h"
-#include "hero/character/player_character.h"
 
 namespace game {
 
@@ -59,7 +58,7 @@ Routine SKillAutoHeal::Run() {
     constexpr float kHealedShare = 0.25f;
     const float amount = kHealedShare * enemy->hpInit;
     enemy->AddHealth(amount);
-    CoreGame::Instance()->Take<EffText>()->SetText("+" + ToText(amount), enemy->Position(), colors::kRed);
+    CoreGame::Instance()->Take<EffText>()->SetText("+" + ToText(amount), Origin(), colors::kRed);
     co_return;
 }
 
@@ -76,28 +75,26 @@ Routine SkillBossLava1::Run() {
     puddleDelay_ = 0;
     co_await NextFrame();
 
-    co_await SeepFor(kMeltSeconds, /*chasing=*/false);
+    co_await EachFrameFor(kMeltSeconds, [this] { Seep(); });
     enemy->PlayAnim(TypeAnim::Move);
-    co_await SeepFor(kChaseSeconds, /*chasing=*/true);
+    co_await EachFrameFor(kChaseSeconds, [this] {
+        Seep();
+        enemy->Move();
+    });
     enemy->PlayAnim(TypeAnim::Skill2);
-    co_await SeepFor(kRiseSeconds, /*chasing=*/false);
+    co_await EachFrameFor(kRiseSeconds, [this] { Seep(); });
 }
 
-Routine SkillBossLava1::SeepFor(float seconds, bool chasing) {
+void SkillBossLava1::Seep() {
     constexpr float kPuddleInterval = 1;
     constexpr float kPuddleSeconds = 10;
 
-    for (; seconds > 0; seconds -= Time::Delta()) {
-        if (puddleDelay_ < 0) {
-            puddleDelay_ = kPuddleInterval;
-            InforSkillEnemy::SpawnChemical2(enemy->Position(), kLavaDamageShare * mainPlayer().GetHp(),
-                                            kPuddleSeconds);
-        } else {
-            puddleDelay_ -= Time::Delta();
-        }
-        if (chasing) enemy->Move();
-        co_await NextFrame();
+    if (puddleDelay_ >= 0) {
+        puddleDelay_ -= Time::Delta();
+        return;
     }
+    puddleDelay_ = kPuddleInterval;
+    InforSkillEnemy::SpawnChemical2(Origin(), kLavaDamageShare * HeroHp(), kPuddleSeconds);
 }
 
 }  // namespace game

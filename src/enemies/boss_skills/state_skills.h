@@ -39,7 +39,7 @@ class SKillAutoHeal : public BaseSkillEnemy {
 // Melts, flows after the hero at four times its speed, and rises again. It leaves poison all the while.
 class SkillBossLava1 : public MovingSkill {
     Routine Run() override;
-    Routine SeepFor(float seconds, bool chasing);
+    void Seep();
 
     // Seconds until the next puddle.
     float puddleDelay_ = 0;

@@ -37,7 +37,7 @@ void DesertBoss::DoEngagePlayer(BaseCharacter& target) {
 
 void EnemyBossScorpion2::Initialze() {
     DesertBoss::Initialze();
-    mPosEndChemical = kNoTrail;
+    mPosEndChemical = {};
 
     AddSkill<SkillScorpionBs1>("skill1", 5, {0, 10000});
     AddSkill<SkillScorpionBs2>("skill2", 15, {0, 10000});
@@ -60,7 +60,7 @@ void EnemyBossCentipede2::Initialze() {
 void EnemyBossSand2::Initialze() {
     DesertBoss::Initialze();
     mStepSk1 = Step::Idle;
-    mPosEndSand = kNoTrail;
+    mPosEndSand = {};
 
     AddSkill<SkillSandBs1>("skill1", 3, {0, 10000});
     AddSkill<SkillSandBs2>("skill2", 6, {0, 10000});

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "enemies/bosses/enemy_boss.h"
+#include "enemies/bullets/trail.h"
 
 // The bosses of the desert. Each charges through a cloud of dust, and stops when it reaches the hero.
 namespace game {
 
 class DesertBoss : public EnemyBoss {
 public:
-    // A last mark of a trail that is near no place in the arena.
-    static constexpr Vec2 kNoTrail{1000, 0};
-
     // The dust, hidden at the set-up.
     Ref<Node> mFxBui;
     Ref<Collider> mCollider;
@@ -25,7 +23,7 @@ public:
 
 class EnemyBossScorpion2 : public DesertBoss {
 public:
-    Vec2 mPosEndChemical = kNoTrail;
+    Trail mPosEndChemical;
 
     EnemyBossScorpion2() : DesertBoss({.skill1 = {"flash", true}}) {}
 
@@ -48,7 +46,7 @@ public:
 
     // Of its charge. Touching the hero turns `Charging` into `Underground`.
     Step mStepSk1 = Step::Idle;
-    Vec2 mPosEndSand = kNoTrail;
+    Trail mPosEndSand;
 
     EnemyBossSand2() : DesertBoss({.skill1 = {"flash", true}, .skill2 = {"attack"}, .skill3 = {"buff"}}) {}
 

@@ -11,13 +11,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kMinions = 15;
-constexpr float kMinionRingRadius = 2;
-
-}  // namespace
-
 REGISTER_COMPONENT(EnemyMiniBossBear);
 REGISTER_COMPONENT(EnemyBossBee);
 REGISTER_COMPONENT(EnemyBossGreenMuation);
@@ -52,7 +45,7 @@ void EnemyBossGreenMuation::Initialze() {
     ResetWaring();
     actionSkill = nullptr;
     animSkeleton->onComplete.Set(this, [this](const std::string& clip) {
-        if (clip == "buff" && !isDead) RaiseMinions();
+        if (clip == "buff" && !isDead) InforSkillEnemy::SummonRing<EnemyGreenMutation>(Position());
     });
     animSkeleton->onEvent.Set(this, [this](const std::string& clip, const std::string& event) {
         const bool isBlow = (clip == "attack" && event == "atk") || (clip == "attack1" && event == "atk1");
@@ -62,14 +55,6 @@ void EnemyBossGreenMuation::Initialze() {
     AddSkill<SkillEnemyGreenMuation1>("skill1", 3, {0, 10});
     AddSkill<SkillEnemyGreenMuation2>("skill2", 5, {0, 10});
     AddSkill<SkillEnemyGreenMuation3>("skill3", 6, {0, 10});
-}
-
-void EnemyBossGreenMuation::RaiseMinions() const {
-    for (const Vec2& direction : InforSkillEnemy::Ring(kMinions)) {
-        CoreGame::Instance()
-            ->Spawn<EnemyGreenMutation>(Position() + direction * kMinionRingRadius)
-            ->Initialze();
-    }
 }
 
 void EnemyBossGreenMuation::Strike() {

@@ -39,7 +39,6 @@ public:
     void ResetWaring() const;
 
 private:
-    void RaiseMinions() const;
     void Strike();
 };
 

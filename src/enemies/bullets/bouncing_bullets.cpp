@@ -25,7 +25,6 @@ constexpr std::array<Segment, BulletEnemyCentipedeBs::kSegments> kBody{{
 }};
 
 constexpr int kSegmentBounces = 999;
-constexpr float kDripSpacing = 0.9f;
 constexpr float kDripSeconds = 0.75f;
 
 }  // namespace
@@ -71,7 +70,7 @@ void BulletEnemyCentipedeBs::Initlize(Vec2 direction) {
     activeAllways = true;
     immumne = true;
     countReflectMax = kSegmentBounces;
-    mPosEndChemical_ = {0, 0};
+    mPosEndChemical_ = Trail(Vec2{0, 0});
 }
 
 Vec2 BulletEnemyCentipedeBs::PlaceInBody(int index, Vec2 posOrg, float slX) {
@@ -114,8 +113,7 @@ void BulletEnemyCentipedeBs::DoMove() {
 }
 
 void BulletEnemyCentipedeBs::GenChemical() {
-    if (Distance(Position(), mPosEndChemical_) < kDripSpacing) return;
-    mPosEndChemical_ = Position();
+    if (!mPosEndChemical_.IsDue(Position())) return;
     InforSkillEnemy::SpawnChemical(Position(), CoreGame::Hero().hpCurr / 10, kDripSeconds);
 }
 

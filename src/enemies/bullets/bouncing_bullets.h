@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/bullets/bullet_enemy.h"
+#include "enemies/bullets/trail.h"
 #include "engine/render/graphic.h"
 
 namespace game {
@@ -58,8 +59,7 @@ private:
 
     Ref<SpriteRenderer> mImg_;
     Ref<CircleCollider> mCollider_;
-    // Where the last puddle fell.
-    Vec2 mPosEndChemical_{0, 0};
+    Trail mPosEndChemical_;
     bool mIsMove_ = false;
 };
 
