@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/blacksmith/gear_rack.h"
+#include "profile/gear/equip_item.h"
 
 namespace game {
 
@@ -12,6 +13,12 @@ public:
 
     void Describe(Fields& fields) override;
     void SetData(GearPtr shown) override;
+
+    bool IsEquip() const { return item->IsWorn(); }
+    int GetGearType() const { return item->mSlot; }
+    // The price of the item's next level.
+    int GetGoldRequire() const { return item->GetGoldLevelUp(); }
+    int GetMatRequire() const { return item->GetMaterialLevelUp(); }
 
 private:
     void Equip();
