@@ -67,21 +67,21 @@ void IV_ScaleList::Describe(Fields& fields) {
 }
 
 void IV_ScaleList::OnEnable() {
-    StartRoutine(ScaleIn());
+    StartRoutine(PopInOneByOne(visuals, kListScaleSeconds, kListScaleStagger, myEase));
 }
 
-Routine IV_ScaleList::ScaleIn() {
-    for (const auto& visual : visuals) {
+Routine PopInOneByOne(List<Ref<Node>> nodes, float seconds, float stagger, Ease ease) {
+    for (const auto& visual : nodes) {
+        Tween::KillAll(*visual);
         visual->SetScale(0);
         EnableButton(*visual, false);
     }
-    for (int i = 0; i < visuals.Count(); ++i) {
-        const Ref<Node> visual = visuals[i];
-        Tween::Scale(*visual, 1, kListScaleSeconds).SetEase(myEase).OnComplete([visual] {
+    for (const Ref<Node>& visual : nodes) {
+        Tween::Scale(*visual, 1, seconds).SetEase(ease).OnComplete([visual] {
             Tween::KillAll(*visual);
             EnableButton(*visual, true);
         });
-        co_await Seconds(kListScaleStagger);
+        co_await Seconds(stagger);
     }
 }
 

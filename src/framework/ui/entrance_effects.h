@@ -18,7 +18,11 @@ private:
     Routine FadeIn();
 };
 
-// Grows its nodes from nothing, one after another. A button among them waits until it is whole.
+// Grows the nodes from nothing, each `stagger` seconds after the one before. A button among them waits until
+// it is whole.
+Routine PopInOneByOne(List<Ref<Node>> nodes, float seconds, float stagger, Ease ease);
+
+// Pops its nodes in, one by one.
 class IV_ScaleList : public Component {
 public:
     List<Ref<Node>> visuals;
@@ -26,9 +30,6 @@ public:
 
     void Describe(Fields& fields) override;
     void OnEnable() override;
-
-private:
-    Routine ScaleIn();
 };
 
 // Slides two halves of a screen in from either side.

@@ -2,6 +2,8 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/layout.h"
+#include "home/chapters/chapter_element.h"
+#include "home/chapters/popup_chapter_select.h"
 
 namespace game {
 namespace {
@@ -57,7 +59,8 @@ void ScrollRectNested::Describe(Fields& fields) {
 
 void ScrollRectNested::OnPotentialDrag(const PointerEvent& event) {
     SharedDragScroll::OnPotentialDrag(event);
-    // JOIN(PopupChapterSelect): SelectThis(element, element.canAction), both by node->GetInParent<>()
+    if (const auto card = node->GetInParent<ChapterElement>())
+        node->GetInParent<PopupChapterSelect>()->SelectThis(*card, card->canAction);
 }
 
 bool ScrollRectNested::IsParentsDrag(Vec2 reach) const {

@@ -16,6 +16,8 @@
 #include "profile/challenges/challenges.h"
 #include "profile/user.h"
 #include "shop/screen/screen_shop.h"
+#include "home/challenges/screen_equipment.h"
+#include "home/skilltree/screen_evolve.h"
 
 namespace game {
 
@@ -74,14 +76,10 @@ void BottomBarController::UpdateTabVisual(const BottomTabElement& tab, TabScreen
 void BottomBarController::OpenScreenType(TabScreenType type) {
     switch (type) {
         case TabScreenType::Shop: ShowScreen<ScreenShop>(); break;
-        case TabScreenType::Equipment:
-            // JOIN(ScreenEquipment): ShowScreen<ScreenEquipment>();
-            break;
+        case TabScreenType::Equipment: ShowScreen<ScreenEquipment>(); break;
         case TabScreenType::Battle: ShowScreen<ScreenBattle>(); break;
         case TabScreenType::Character: ShowScreen<ScreenCharacter>(); break;
-        case TabScreenType::Evolve:
-            // JOIN(ScreenEvolve): ShowScreen<ScreenEvolve>();
-            break;
+        case TabScreenType::Evolve: ShowScreen<ScreenEvolve>(); break;
         case TabScreenType::None: break;
     }
     // The scene's first selection is not the player's.
@@ -94,11 +92,8 @@ void BottomBarController::CheckEvolve() {
 }
 
 void BottomBarController::CheckChallenge() {
-    const auto hasChest = [](const ChallengeItem& mode) {
-        return std::ranges::count(mode.mStatusRw, ClaimStatus::Claimable) > 0;
-    };
     nChallenge_->SetActive(MainMenuController::unlockedChallenge() &&
-                           std::ranges::any_of(User::Instance()->mChallenge->mLsItem, hasChest));
+                           std::ranges::any_of(User::Instance()->mChallenge->mLsItem, &ChallengeItem::HasChestToClaim));
 }
 
 REGISTER_COMPONENT(BottomTabElement);

@@ -14,14 +14,17 @@
 
 namespace game {
 
+bool PayForBattle(const BattleMode& mode) {
+    Stamina& stamina = *User::Instance()->mStamina;
+    if (stamina.mCurrStamina >= mode.StaminaCost()) return stamina.UsingStamina(mode.StaminaCost());
+    PopupUI::Instance()->Show<PopupStamina>(ShowType::NotHide);
+    return false;
+}
+
 void PlayCampaign() {
-    User& user = *User::Instance();
+    const User& user = *User::Instance();
     const BattleMode& campaign = BattleMode::Of(TypeChallenge::Traditional);
-    if (user.mStamina->mCurrStamina < campaign.StaminaCost()) {
-        PopupUI::Instance()->Show<PopupStamina>(ShowType::NotHide);
-        return;
-    }
-    if (!user.mStamina->UsingStamina(campaign.StaminaCost())) return;
+    if (!PayForBattle(campaign)) return;
     EventDispatcher::Instance()->Dispatch(EventKey::OnResChanged);
 
     const int chapter = user.mGamePrg->mCurrChapter + 1;

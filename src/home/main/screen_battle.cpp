@@ -22,6 +22,7 @@
 #include "shop/events/popup_daily_challenge.h"
 #include "shop/store/popup_piggy_bank.h"
 #include "shop/store/popup_quy_truong_thanh.h"
+#include "home/chapters/popup_chapter_select.h"
 
 namespace game {
 
@@ -131,7 +132,7 @@ void ScreenBattle::OpenVictoryPopup() {
 }
 
 void ScreenBattle::OpenChapterPopup() {
-    // JOIN(PopupChapterSelect): show it, NotHide
+    PopupUI::Instance()->Show<PopupChapterSelect>(ShowType::NotHide);
 }
 
 void ScreenBattle::OpenAFK() {

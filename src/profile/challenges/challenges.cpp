@@ -41,6 +41,10 @@ const Prizes& ChallengeItem::ChestPrizes(int index) const {
     return *std::array{&kSlotTable.at(mType).easyChest, &kMediumChest, &kHardChest}.at(index);
 }
 
+bool ChallengeItem::HasChestToClaim() const {
+    return std::ranges::count(mStatusRw, ClaimStatus::Claimable) > 0;
+}
+
 void ChallengeItem::SetFinish() {
     if (mCurrLv < kLevels) mStatusRw[mCurrLv++] = ClaimStatus::Claimable;
 }
@@ -78,6 +82,10 @@ void ChallengeItem::ParseFromText(const Data& item) {
 Challenges::Challenges() {
     for (int slot = 0; slot < kSlots; ++slot)
         mLsItem[slot].mType = slot;
+}
+
+std::optional<TypeChallenge> Challenges::ModeOf(int slot) {
+    return kSlotTable.at(slot).mode;
 }
 
 void Challenges::ResetData() {

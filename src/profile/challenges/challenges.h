@@ -12,6 +12,7 @@ public:
     static constexpr int kLevels = 3;
 
     const Prizes& ChestPrizes(int index) const;
+    bool HasChestToClaim() const;
     // A victory: opens the chest of the level played and moves on to the next. The caller saves.
     void SetFinish();
     void ReceiveReward(int index);
@@ -35,6 +36,9 @@ public:
     static constexpr int kSlots = 6;
 
     Challenges();
+
+    // None for a slot that never opens.
+    static std::optional<TypeChallenge> ModeOf(int slot);
 
     // Opens today's slots, afresh on a new day. A closed slot keeps its chests until it next opens.
     void ResetData();

@@ -1,0 +1,98 @@
+#include "battle/core/core_game.h"
+#include "profile/challenges/challenges.h"
+#include "profile/events/quests.h"
+#include "profile/progress/game_progress.h"
+#include "profile/progress/stamina.h"
+#include "support/home_test.h"
+
+namespace game {
+namespace {
+
+// A Sunday, when every challenge mode is open, for a player who has unlocked them.
+class PlayRoads : public HomeTest {
+protected:
+    void SetUp() override {
+        Do("clock 1700400000");
+        HomeTest::SetUp();
+        Me().mFeatureM1 = 2;
+        Me().mChallenge->ResetData();
+    }
+
+    static void SetStamina(int stamina) {
+        Me().mStamina->mCurrStamina = stamina;
+        Me().mStamina->mTimeRevival = Me().ServerNow();
+    }
+
+    static bool IsChallengeQuestDone() {
+        return Me().mDailyQuest->mSttQuest[ToInt(DailyQuest::TypeDailyQuest::Challenge)];
+    }
+};
+
+TEST_F(PlayRoads, EachCardStartsItsModeAtItsDifficultyAndPaysOnce) {
+    using enum TypeChallenge;
+    int card = 0;
+    for (const auto& [mode, level] : {std::pair{Survior, 2}, {Destroyer, 0}, {GoldFarm, 1}, {SuperBig, 2}}) {
+        const std::string start = fmt::format("ScreenEquipment/startBt#{}", ++card);
+        SCOPED_TRACE(start);
+        Me().mChallenge->GetItem(mode).mCurrLv = level;
+        SetStamina(10);
+        Do("tap PopupTopBotBar/tabChallenge\nwait 1\nscroll-to " + start);
+        const Vec2 point = *drive::screen::Reach(*drive::screen::FindNode(start));
+        driver.Touch(point);
+        driver.Touch(point);
+        Do("until 5 ScreenGameplay");
+
+        EXPECT_EQ(std::pair(CoreGame::typeChallenge, CoreGame::levelGame), std::pair(mode, level));
+        EXPECT_EQ(Me().mStamina->mCurrStamina, 5);
+        EXPECT_TRUE(IsChallengeQuestDone());
+        ComeHome();
+    }
+}
+
+TEST_F(PlayRoads, AChallengeNeedsStaminaALevelLeftAndTheServerTime) {
+    Me().mChallenge->mLsItem[0].mCurrLv = 3;
+    SetStamina(4);
+    Do(R"(
+        tap PopupTopBotBar/tabChallenge
+        wait 1
+        expect text "eternal darkness"
+        expect no-node ScreenEquipment/startBt#4
+        tap ScreenEquipment/startBt
+        expect panel PopupStamina
+    )");
+    EXPECT_EQ(Me().mStamina->mCurrStamina, 4);
+    EXPECT_FALSE(IsChallengeQuestDone());
+
+    Do(R"(
+        online off
+        restart
+        wait 6
+        tap PopupTopBotBar/tabChallenge
+        wait 1
+        expect text "Please connect"
+        expect node ScreenEquipment/incarnation
+        expect text "easy to pass"
+        expect no-node ScreenEquipment/startBt
+    )");
+}
+
+TEST_F(PlayRoads, ThePreviewFollowsAMapPickedWithoutStamina) {
+    Me().mGamePrg->mMaxMap = 1;
+    SetStamina(4);
+    Do(R"(
+        tap ScreenBattle/btnChapter
+        wait 1
+        tap-text 1-2
+        tap PopupChapterSelect/btPlay
+        wait 0.5
+        tap PopupStamina/btnClose
+        wait 0.5
+        tap PopupChapterSelect/btnClose
+        expect text "Chapter 1-2"
+    )");
+    EXPECT_EQ(Me().mStamina->mCurrStamina, 4);
+    EXPECT_EQ(drive::screen::FindNode("ScreenBattle/bossHolder")->ChildCount(), 1);
+}
+
+}  // namespace
+}  // namespace game
