@@ -7,7 +7,7 @@ namespace {
 
 struct Sound : GameTest {
     Sound() {
-        Do("start\nwait 1");
+        Do("pref SaveTutorial FinishTutorial\nstart\nwait 1");
         sound = SoundManager::Instance();
         music = sound->node->Find("backgroundMusic")->Get<AudioSource>();
     }

@@ -1,5 +1,7 @@
 #include "battle/waves/campaign_modes.h"
 
+#include "battle_screens/tutorial/tutorial_ctrl.h"
+#include "framework/ui/menu.h"
 #include "battle/core/core_game.h"
 #include "battle/core/items.h"
 #include "framework/battle_support/preb_mananger.h"
@@ -40,7 +42,7 @@ Data TutorialMode::ReadLevel() const {
 }
 
 void TutorialMode::StartWave() {
-    // JOIN(PopUpTutorial_1): show it, NotHide
+    PopupUI::Instance()->Show<PopUpTutorial_1>(ShowType::NotHide);
     ScatterOpeningCrystals(director_);
 }
 

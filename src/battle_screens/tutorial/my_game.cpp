@@ -1,7 +1,7 @@
 #include "battle_screens/tutorial/my_game.h"
 
+#include "battle_screens/tutorial/tutorial_ctrl.h"
 #include "engine/scene/fields.h"
-#include "framework/ui/popup_loading.h"
 
 namespace game {
 
@@ -9,12 +9,7 @@ REGISTER_COMPONENT(MyGame);
 
 void MyGame::Awake() {
     node->KeepAcrossScenes();
-    // JOIN(TutorialCtrl): copy "Preb/Tutorial" and Intialize it
-}
-
-void MyGame::Start() {
-    // JOIN(VideoGame): the intro and the tutorial choose the first scene; this hook then goes
-    PopUpLoading::Instance()->LoadScence(kHomeScene);
+    Instantiate(*LoadTemplate<TutorialCtrl>("Preb/Tutorial"))->Intialize();
 }
 
 }  // namespace game

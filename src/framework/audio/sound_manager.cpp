@@ -179,7 +179,7 @@ void SoundManager::PlayMusicMainMenu(int index) {
         case kHomeMusic: return ChangeTrack(mBG1_);
         case kWaveMusic: return ChangeTrack(mBG2_);
         case kBossMusic: return ChangeTrack(mBG3_);
-        case kSpareMusic: return ChangeTrack(mBG4_);
+        case kIntroMusic: return ChangeTrack(mBG4_);
         default: return PlayBackgroundMusic();
     }
 }

@@ -18,7 +18,7 @@ public:
     enum class PlaySoundType { None, Override, Duplicate, Single, PoolSound };
 
     // The tracks of `PlayMusicMainMenu`. A mini-boss has none: what is playing goes on.
-    enum Track { kHomeMusic, kWaveMusic, kMiniBossMusic, kBossMusic, kSpareMusic };
+    enum Track { kHomeMusic, kWaveMusic, kMiniBossMusic, kBossMusic, kIntroMusic };
 
     void Describe(Fields& fields) override;
     void Start() override;

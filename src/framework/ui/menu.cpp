@@ -1,5 +1,6 @@
 #include "framework/ui/menu.h"
 
+#include "battle_screens/tutorial/tutorial_ctrl.h"
 #include "battle/core/core_game.h"
 #include "engine/io/input.h"
 #include "engine/scene/fields.h"
@@ -18,7 +19,7 @@ Ref<Panel> Menu::Show(const std::string& className, ShowType showType) {
     MakeRoom(showType);
     panel->Show();
     stack_.push_back(panel);
-    // JOIN(TutorialCtrl): when it exists, InitTutorial for className and panel (Panel gains SetUpTutorial)
+    if (const Ref<TutorialCtrl> tutorial = TutorialCtrl::Instance()) tutorial->InitTutorial(*panel);
     return panel;
 }
 

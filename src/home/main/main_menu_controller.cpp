@@ -1,5 +1,6 @@
 #include "home/main/main_menu_controller.h"
 
+#include "battle_screens/tutorial/tutorial_ctrl.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
@@ -148,9 +149,7 @@ MainMenuController::Unlocks MainMenuController::TakeUnlocks() {
 
 void MainMenuController::ShowUnlockFeature(Unlocks unlocks) {
     if (unlocks.features.empty()) {
-        // JOIN(TutorialCtrl): with unlocks.isTut, SetUpTutorialParotrol
-        if (!unlocks.isTut) ShowPiggyBank();
-        return;
+        return unlocks.isTut ? TutorialCtrl::Instance()->SetUpTutorialParotrol() : ShowPiggyBank();
     }
     const FeatureType feature = unlocks.features.front();
     unlocks.features.RemoveAt(0);
@@ -169,7 +168,8 @@ void MainMenuController::Reveal(FeatureType feature) {
     Tween::DelayedCall(*this, kRevealDelay, [this, feature] {
         Node& button = FeatureTarget(feature);
         (feature == FeatureType::Patrol ? *button.Parent() : button).SetActive(true);
-        // JOIN(TutorialCtrl): after FeatureType::WeekEvent, PlayTutorial "TutorialClickHeroes"
+        if (feature == FeatureType::WeekEvent && !TutorialCtrl::DoneTutorial())
+            TutorialCtrl::Instance()->PlayTutorial(TutorialCtrl::TutorialClickHeroes);
     }).Unscaled();
 }
 

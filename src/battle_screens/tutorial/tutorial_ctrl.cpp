@@ -1,0 +1,209 @@
+#include "battle_screens/tutorial/tutorial_ctrl.h"
+
+#include "engine/io/storage.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "framework/ui/popup_loading.h"
+
+namespace game {
+
+namespace {
+
+// The main script's steps up to this one need the intro and the first battle.
+constexpr int kLastBattleStep = 2;
+
+// The hand comes from below, but from above for a target under this height; it leans towards the middle.
+constexpr float kLowTarget = 300;
+constexpr float kHandLean = 20;
+
+List<std::string> StepsOf(std::string_view script) {
+    using T = TutorialCtrl;
+    if (script == T::TutorialMain) {
+        return {T::TutorialVideo,         T::TutorialMove_1,      T::TutorialLevelUp_2,
+                T::TutorialClickHomeLose, T::TutorialClickHeroes, T::TutorialClickQuickEquip};
+    }
+    if (script == T::TutorialPatrol) return {T::TutorialClickPatrol, T::TutorialClickQuickEarns};
+    return {};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(TutorialCtrl);
+
+void TutorialCtrl::Describe(Fields& fields) {
+    REQUIRED(colorVisible_, colorUnVisible_, mask_, btnPointTutorial_, transHand_);
+    HANDLER(OnPointerTap);
+}
+
+bool TutorialCtrl::DoneTutorial() {
+    return GetKeyTutorialCurr() == FinishTutorial;
+}
+
+std::string TutorialCtrl::GetKeyTutorialCurr() {
+    return Prefs::GetString(TutorialSave, TutorialVideo);
+}
+
+void TutorialCtrl::SaveKeyTutorial(std::string_view key) {
+    Prefs::SetString(TutorialSave, key);
+    Prefs::Save();
+}
+
+void TutorialCtrl::Intialize() {
+    if (!RegisterAlive()) return;
+    InitScriptTutorial();
+    InitEventTutorial();
+    Load();
+}
+
+void TutorialCtrl::Load() {
+    target_ = nullptr;
+    HidePointer();
+
+    const std::string script = Prefs::GetString(KeyScriptTutorial, TutorialMain);
+    ScriptTutorial = DoneTutorial() ? Keys{} : StepsOf(script);
+    const int resumeAt = std::max(ScriptTutorial.IndexOf(GetKeyTutorialCurr()), 0);
+    ScriptTutorial.erase(ScriptTutorial.begin(), ScriptTutorial.begin() + resumeAt);
+
+    const bool staysForIntro = !DoneTutorial() && script == TutorialMain && resumeAt <= kLastBattleStep;
+    if (staysForIntro) {
+        // Nothing but the intro leads to the battle, so the steps in it cannot be resumed halfway.
+        ScriptTutorial = StepsOf(script);
+    } else if (SceneManager::ActiveScene() != kHomeScene) {
+        PopUpLoading::Instance()->LoadScence(kHomeScene);
+    }
+    SetUpTutorial({TutorialVideo});
+}
+
+void TutorialCtrl::SetUpTutorialParotrol() {
+    Prefs::SetString(KeyScriptTutorial, TutorialPatrol);
+    SaveKeyTutorial(TutorialClickPatrol);
+    Load();
+    PlayTutorial(TutorialClickPatrol);
+}
+
+void TutorialCtrl::PlayTutorial(const std::string& key) {
+    myScriptTutorial_.at(key)();
+    ScriptTutorial.Remove(key);
+}
+
+void TutorialCtrl::AddTutorial(const std::string& panelClass, Keys keys) {
+    myCfgTutorial_[panelClass] = [keys](Panel& panel) { panel.AddScriptTutorial(keys); };
+}
+
+void TutorialCtrl::AdapterTutorial(const std::string& panelClass, Keys keys) {
+    myCfgTutorial_[panelClass] = [keys](Panel& panel) { panel.AdapterScriptTutorial(keys); };
+}
+
+void TutorialCtrl::AddScriptTurorial(const std::string& key, Action action) {
+    myScriptTutorial_[key] = std::move(action);
+}
+
+void TutorialCtrl::InitTutorial(Panel& panel) {
+    if (const auto registration = myCfgTutorial_.extract(panel.ClassName())) registration.mapped()(panel);
+    SetUpTutorial(panel.keyTutorial);
+}
+
+bool TutorialCtrl::HostsNextStep(const Keys& hosted) const {
+    return !ScriptTutorial.empty() && hosted.Contains(ScriptTutorial.front());
+}
+
+void TutorialCtrl::SetUpTutorial(const Keys& hosted) {
+    Log::Debug("SetUpTutorial");
+    if (!HostsNextStep(hosted)) return;
+    Log::Debug("SetUpTutorial : {}", ScriptTutorial.front());
+    actionTutorialNext_ = nullptr;
+    SetUp(hosted);
+}
+
+void TutorialCtrl::SetUp(const Keys& hosted) {
+    actionTutorial_ = [this, hosted, key = ScriptTutorial.front()] {
+        PlayTutorial(key);
+        SetNextTutorial(hosted);
+    };
+}
+
+void TutorialCtrl::SetNextTutorial(const Keys& hosted) {
+    actionTutorialNext_ = [this, hosted] {
+        if (HostsNextStep(hosted)) SetUp(hosted);
+    };
+}
+
+void TutorialCtrl::Update() {
+    actionUpdate_();
+    if (const Action start = std::exchange(actionTutorial_, nullptr)) start();
+}
+
+void TutorialCtrl::OnPointButton(Button& target, Action afterTap) {
+    HidePointer();
+    target_ = &target;
+    afterTap_ = std::move(afterTap);
+}
+
+void TutorialCtrl::LateUpdate() {
+    if (!CanReachTarget()) {
+        if (copy_) HidePointer();
+        return;
+    }
+    if (!copy_) ShowPointer();
+    AlignPointer();
+}
+
+// Not while it is hidden, nor under a popup or the loading screen.
+bool TutorialCtrl::CanReachTarget() const {
+    if (!target_ || !target_->AcceptsTaps()) return false;
+    CanvasGroup& overlay = *node->Get<CanvasGroup>();
+    overlay.blocksInput = false;
+    const Ref<Node> hit = HitTest(target_->node->WorldRect().Center());
+    overlay.blocksInput = true;
+    return hit && hit->IsUnder(*target_->node);
+}
+
+void TutorialCtrl::ShowPointer() {
+    mask_->color = colorVisible_;
+    mask_->blocksInput = true;
+    btnPointTutorial_->SetActive(true);
+    transHand_->SetActive(true);
+
+    copy_ = Instantiate(*target_->node, btnPointTutorial_->node);
+    copy_->SetAnchors({0, 0}, {1, 1});
+    copy_->SetSizeDelta({0, 0});
+    copy_->SetAnchoredPosition({0, 0});
+    copy_->SetScale(1);
+    const Ref<CanvasGroup> group = copy_->Get<CanvasGroup>() ? copy_->Get<CanvasGroup>() : copy_->Add<CanvasGroup>();
+    group->alpha = 1;
+    group->interactable = false;
+    group->blocksInput = false;
+}
+
+void TutorialCtrl::AlignPointer() {
+    const Node& target = *target_->node;
+    const Vec2 middle = target.WorldRect().Center();
+    Node& pointer = *btnPointTutorial_->node;
+    pointer.SetSize(target.Size());
+    pointer.SetScale(target.WorldScale());
+    pointer.SetPosition(middle);
+    transHand_->SetPosition(middle);
+    const float lean = middle.x > kScreenWidth / 2 ? -kHandLean : kHandLean;
+    transHand_->SetLocalRotation(middle.y < kLowTarget ? 180 - lean : lean);
+}
+
+void TutorialCtrl::HidePointer() {
+    mask_->color = colorUnVisible_;
+    mask_->blocksInput = false;
+    btnPointTutorial_->SetActive(false);
+    transHand_->SetActive(false);
+    if (const Ref<Node> copy = std::exchange(copy_, nullptr)) copy->Destroy();
+}
+
+void TutorialCtrl::OnPointerTap() {
+    const Ref<Button> target = std::exchange(target_, nullptr);
+    const Action afterTap = std::exchange(afterTap_, nullptr);
+    HidePointer();
+    if (target) target->Click();
+    if (actionTutorialNext_) actionTutorialNext_();
+    if (afterTap) afterTap();
+}
+
+}  // namespace game
