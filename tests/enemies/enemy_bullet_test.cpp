@@ -104,8 +104,11 @@ TEST_F(EnemyBullets, AFlaskLandsAfterASecondAsOneLastingPuddle) {
 }
 
 TEST_F(EnemyBullets, PoisonTicksTwiceASecondWithinItsReachUnlessTheHeroIsImmune) {
-    SpawnChemical(At({0.5f, 0}), 100, 1.2f);
-    EXPECT_EQ(HitsIn(1.5f), 0);
+    // Drawn large, as a mini-boss leaves it: that widens neither this life's reach nor the next one's.
+    for (int life = 0; life < 2; ++life) {
+        SpawnChemical(At({0.5f, 0}), 100, 1.2f)->node->SetScale(2);
+        EXPECT_EQ(HitsIn(1.5f), 0);
+    }
     SpawnChemical(At({0.4f, 0}), 100, 1.2f);
     EXPECT_EQ(HitsIn(1.5f), 3);
     // The pool reaches beyond its collider, in every life.

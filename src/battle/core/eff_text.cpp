@@ -17,6 +17,12 @@ constexpr float kLifetime = 0.35f;
 constexpr float kUnzoomedHalfHeight = 6;
 constexpr float kCritScale = 1.4f;
 constexpr int kMaxTilt = 30;
+
+// A dark number would drown in a dark outline.
+Color OutlineFor(Color color) {
+    const bool isDark = std::max({color.r, color.g, color.b}) < 0.5f;
+    return Color::Hex(isDark ? 0xfff4dc : 0x2b1d3a);
+}
 }  // namespace
 
 void EffText::Describe(Fields& fields) {
@@ -33,6 +39,7 @@ void EffText::SetText(std::string text, Vec2 position, Color color, TypeText typ
     SetPosition(camera->WorldToScreen(position));
     txt_->text = std::move(text);
     txt_->color = isCrit ? colors::kRed : color;
+    txt_->outlineColor = OutlineFor(txt_->color);
     Crit_->SetActive(isCrit);
     position_ = position;
     followPlayer_ = followPlayer;
