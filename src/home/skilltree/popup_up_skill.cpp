@@ -7,6 +7,7 @@
 #include "framework/audio/sound_manager.h"
 #include "framework/core/events.h"
 #include "framework/core/game_helper.h"
+#include "framework/core/text_utils.h"
 #include "framework/ui/dialog_toast.h"
 #include "home/main/main_menu_controller.h"
 #include "home/main/popup_top_bot_bar.h"
@@ -35,7 +36,8 @@ REGISTER_COMPONENT(PopupUpSkill);
 
 void PopupUpSkill::Describe(Fields& fields) {
     PopupBase::Describe(fields);
-    REQUIRED(icon_, title_, body_, point_, pointHave_, gold_, botHolder_, lockHolder_, requirements_);
+    REQUIRED(icon_, title_, body_, point_, pointHave_, gold_, commitTxt_);
+    REQUIRED(botHolder_, lockHolder_, requirements_);
     HANDLER(ChangePointInput);
     HANDLER(UpdateSkill);
 }
@@ -47,7 +49,10 @@ void PopupUpSkill::UpdateData(ST_SkillTreeElement& skillNode) {
     body_->text = skillNode.Skill().GetContent();
     pointHave_->text = std::to_string(User::Instance()->mPoint);
 
-    const bool canBuy = skillNode.Controller().Rules().IsSkillCanUnlock(skillNode.skillType);
+    const SkillTree rules = skillNode.Controller().Rules();
+    const bool isAtMax = rules.IsSkillReachMax(skillNode.skillType);
+    commitTxt_->text = TextUtils::getText(isAtMax ? TextUtils::BAG_MAXLEVEL : TextUtils::BAG_LEVELUP);
+    const bool canBuy = rules.IsSkillCanUnlock(skillNode.skillType);
     botHolder_->SetActive(canBuy);
     lockHolder_->SetActive(!canBuy);
     levels_ = skillNode.skillType == kGreatStart && skillNode.LevelsBought() == 0 ? 1 : 0;

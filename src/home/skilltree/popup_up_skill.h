@@ -32,6 +32,7 @@ private:
     Ref<Label> point_;
     Ref<Label> pointHave_;
     Ref<Label> gold_;
+    Ref<Label> commitTxt_;
     // The controls; for a node that cannot be bought yet, what it waits for.
     Ref<Node> botHolder_;
     Ref<Node> lockHolder_;
