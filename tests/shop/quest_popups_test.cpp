@@ -66,8 +66,8 @@ TEST_F(QuestPopups, GoButtonsLeadToWhereTheTaskIsDone) {
         {"tabWeekly", "upgrade", "ScreenCharacter"},
         {"tabAchievements", "gold", "ScreenShop", "goldPacks"},
         {"tabAchievements", "rubies", "ScreenShop", "btnSilver"},
-        // JOIN(ScreenEvolve): {"tabAchievements", "talents", "ScreenEvolve"},
-        // JOIN(ScreenEquipment): {"tabDaily", "challenge", "ScreenEquipment"},
+        {"tabAchievements", "talents", "ScreenEvolve"},
+        {"tabDaily", "challenge", "ScreenEquipment"},
         {"tabDaily", "merge", "ScreenBlacksmith"},
     };
     std::ranges::fill(Me().mDailyQuest->mSttQuest, false);
