@@ -74,10 +74,10 @@ TEST_F(Bullets, TheRevolverFiresItsLoadOnceEveryReload) {
     PlaceDummy<EnemySnake>({0, 2});
     hero->TakeUpWeapon(TypeWeapon::Gun);
     hero->pauseWeapon = false;
-    Do("wait 1.2");
-    EXPECT_EQ(CoreGame::PerkDamakgeInfo.mainWeapon, 2 * 30);
-    Do("wait 2");
-    EXPECT_EQ(CoreGame::PerkDamakgeInfo.mainWeapon, 6 * 30);
+    Do("wait 1.1");
+    EXPECT_EQ(CoreGame::PerkDamakgeInfo.mainWeapon, 3 * 30);
+    Do("wait 1.7");
+    EXPECT_EQ(CoreGame::PerkDamakgeInfo.mainWeapon, 9 * 30);
 }
 
 TEST_F(Bullets, TheLaserFansOutAroundTheAimAndItsGearDoublesTheMiddle) {
@@ -89,7 +89,7 @@ TEST_F(Bullets, TheLaserFansOutAroundTheAimAndItsGearDoublesTheMiddle) {
     hero->OnStickDown(hero->Position() + Vec2{2, 0});
     hero->mainWeapon->Fire();
 
-    const std::pair<float, float> beams[] = {{45, 48}, {22.5f, 48}, {0, 96}, {-22.5f, 96}, {-45, 48}};
+    const std::pair<float, float> beams[] = {{45, 54}, {22.5f, 54}, {0, 108}, {-22.5f, 108}, {-45, 54}};
     ASSERT_EQ(core->allBullet.Count(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(AngleOf(core->allBullet[i]->direct), beams[i].first, 0.01f);
