@@ -1,0 +1,163 @@
+#include "battle/core/core_game.h"
+#include "battle_screens/tutorial/tutorial_ctrl.h"
+#include "home/main/main_menu_controller.h"
+#include "framework/core/text_utils.h"
+#include "framework/ui/popup_loading.h"
+#include "hero/character/player_character.h"
+#include "profile/user.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class Tutorial : public GameTest {
+protected:
+    static std::string Saved() { return TutorialCtrl::GetKeyTutorialCurr(); }
+    static bool IsPointing() { return static_cast<bool>(drive::screen::FindNode("Tutorial/btnPointer")); }
+    static CoreGame& Core() { return *CoreGame::Instance(); }
+
+    void BeginFirstBattle() { Do("include tests/journeys/include/first_battle.drive\ntouch 540 1400"); }
+
+    void OpenFirstLevelUp() {
+        Core().LevelUp();
+        Do("until 1 PopupPerkGacha\nwait 1");
+    }
+
+    // From now on exactly so many enemies stand near the hero, and all others too far away.
+    void HoldCrowd(int count) {
+        driver.beforeFrame.Set([count] {
+            int placed = 0;
+            for (const auto& enemy : Core().allCharacter) {
+                const float distance = placed < count ? 4.7f : 7;
+                enemy->SetPosition(CoreGame::Hero().Position() + CoreGame::DirFromAngle(13.f * placed++) * distance);
+            }
+        });
+    }
+
+    void Die() {
+        CoreGame::Hero().isDestroy = true;
+        Do("until 5 PopupFail");
+    }
+};
+
+TEST_F(Tutorial, TheSavedStepChoosesBetweenTheIntroAndHome) {
+    const struct {
+        const char* script;
+        const char* step;
+        bool showsIntro;
+        List<std::string> pending;
+    } cases[] = {
+        {"MainTutorial", "NoSuchStep", true, {}},
+        {"MainTutorial", "TutorialLevelUp", true, {}},
+        {"MainTutorial", "TutorialClickQuickEquip", false, {"TutorialClickQuickEquip"}},
+        {"MainTutorial", "FinishTutorial", false, {}},
+        {"PatrolTutorial", "FinishTutorial", false, {}},
+        {"PatrolTutorial", "NoSuchStep", false, {"TutorialClickQuickEarns"}},
+        {"NoSuchScript", "WatchVideo", false, {}},
+    };
+    for (const auto& [script, step, showsIntro, pending] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", script, step));
+        Do(fmt::format("pref KeyScriptTutorial {}\npref SaveTutorial {}\nstart\nwait 5", script, step));
+        EXPECT_EQ(SceneManager::ActiveScene() != kHomeScene, showsIntro);
+        Do(showsIntro ? "expect node VideoGame/btnSkip" : "expect panel ScreenBattle");
+        if (!showsIntro) {
+            EXPECT_EQ(TutorialCtrl::Instance()->ScriptTutorial, pending);
+        }
+        driver.Quit();
+    }
+}
+
+TEST_F(Tutorial, EveryCaptionOfTheFilmFitsInBothLanguages) {
+    for (const int language : {kEnglish, kVietnamese}) {
+        Do("start");
+        User::Instance()->mLanguage = language;
+        for (int second = 0; second < 39; ++second) {
+            Do("wait 1\nexpect-texts-fit");
+        }
+        driver.Quit();
+    }
+}
+
+TEST_F(Tutorial, TheUltimateIsTaughtAtTwentySixNearEnemiesButNeverUnderAPopup) {
+    BeginFirstBattle();
+    Do("immortal on\nspawn Stone3 40");
+    CoreGame::Hero().pauseWeapon = true;
+    HoldCrowd(30);
+    driver.Wait(0.2f);
+    EXPECT_FALSE(IsPointing()) << "before the first level-up";
+
+    HoldCrowd(25);
+    driver.Wait(0.2f);
+    OpenFirstLevelUp();
+    HoldCrowd(30);
+    Do("wait 0.2\nexpect panel PopupPerkGacha");
+    EXPECT_FALSE(IsPointing()) << "under the perk popup";
+
+    HoldCrowd(25);
+    Do("wait 0.1\ntap PopupPerkGacha/card\nwait 0.3");
+    ASSERT_EQ(Core().statusGame, TypeStatusGame::Play);
+
+    HoldCrowd(26);
+    driver.Wait(0.1f);
+    EXPECT_EQ(Core().statusGame, TypeStatusGame::Pause);
+    Do("touch 540 900\ntap Tutorial/btnPointer");
+    EXPECT_EQ(Core().statusGame, TypeStatusGame::Play);
+    EXPECT_GT(CoreGame::Hero().timeUntimate, 0);
+
+    driver.Wait(0.2f);
+    EXPECT_FALSE(IsPointing()) << "a second time";
+}
+
+TEST_F(Tutorial, QuittingAtTheResultResumesAtTheCharacterTabEvenOffline) {
+    Do("online off");
+    BeginFirstBattle();
+    OpenFirstLevelUp();
+    Do("tap PopupPerkGacha/card");
+    EXPECT_EQ(Saved(), "WatchVideo");
+    Die();
+    Do("until-reachable 2 Tutorial/btnPointer");
+    EXPECT_EQ(Saved(), "TutorialClickHeroes");
+    ASSERT_EQ(drive::screen::Buttons().Count(), 1);
+
+    // Once with the announcements still to come, and once more after the first tap.
+    for (int launch = 0; launch < 2; ++launch) {
+        Do("restart\ndismiss 6\ntap Tutorial/btnPointer\nexpect panel ScreenCharacter");
+        EXPECT_EQ(Saved(), "TutorialClickHeroes");
+    }
+    Do("wait 0.5\ntap Tutorial/btnPointer");
+    EXPECT_EQ(Saved(), "FinishTutorial");
+}
+
+TEST_F(Tutorial, ADeathBeforeTheFirstLevelUpLeavesThePlayerFreeAndTheTutorialToCome) {
+    BeginFirstBattle();
+    Die();
+    Do(R"(until-reachable 2 PopupFail/btnReset
+          tap PopupFail/btnReset
+          until 6 PopUpTutorial_1
+          wait 1
+          touch 540 1400
+          expect no-panel PopUpTutorial_1
+          restart
+          wait 1
+          tap VideoGame/btnSkip
+          expect no-panel PopUpPolicy
+          until 6 PopUpTutorial_1)");
+}
+
+TEST_F(Tutorial, TheFirstAccountLevelLeadsToThePatrolEvenFromAnotherTab) {
+    StartAtHome();
+    Do("tap PopupTopBotBar/tabShop");
+    User::Instance()->AddExp(1500);
+    ASSERT_GT(User::Instance()->mLevel, 1);
+    MainMenuController::Instance()->CallLevelUpCaseFromOther();
+    Do("dismiss 2");
+    EXPECT_EQ(Saved(), "TutorialClickPatrol");
+    EXPECT_FALSE(IsPointing());
+
+    Do("tap PopupTopBotBar/tabBattle\nwait 1\ntap Tutorial/btnPointer\nwait 1\ntap Tutorial/btnPointer");
+    Do("expect panel PopupAFKquick");
+    EXPECT_EQ(Saved(), "FinishTutorial");
+}
+
+}  // namespace
+}  // namespace game
