@@ -34,10 +34,7 @@ void LogSpend(RewardId resource, int amount, const ResourceSource& source);
 
 // The one way to reward the player. List the contents in the order the popup is to show them, then claim:
 //
-//     RewardBundle()
-//         .AddDesignPieces(10)
-//         .Add(RewardId::Gold, gold, {"Box Challenge", "gold_miniBox_ModeChallenge",
-//         "miniBox_ModeChallenge"}) .Claim();
+//     RewardBundle().AddDesignPieces(10).Add(RewardId::Gold, gold, source).Claim();
 class RewardBundle {
 public:
     // Closing the popup of a reward taken in battle resumes that battle.

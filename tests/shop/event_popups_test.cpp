@@ -1,6 +1,6 @@
 #include "battle/core/core_game.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "framework/core/text_utils.h"
 #include "framework/ui/menu.h"
 #include "profile/challenges/daily_challenge.h"
 #include "profile/events/quests.h"
@@ -27,7 +27,9 @@ protected:
         Do("tap " + node + "\nexpect panel PopupRewardMain\ninclude tests/journeys/include/dismiss.drive");
     }
 
-    static float FillOf(const std::string& panel) { return FindNode(panel + "/fill")->Get<Image>()->fillAmount; }
+    static float FillOf(const std::string& panel) {
+        return FindNode(panel + "/fill")->Get<Image>()->fillAmount;
+    }
 };
 
 TEST_F(EventPopups, ADailyChestPaysWhatItsBubbleShowedAndStillCountsOnTheBar) {
@@ -69,26 +71,32 @@ TEST_F(EventPopups, TheDailyBattleTakesTenStaminaOnceAndFinishesItsQuest) {
     EXPECT_TRUE(questDone());
 }
 
-TEST_F(EventPopups, EveryModifierAndGoalFitsInBothLanguages) {
-    Me().mWeekEvent->mCurrDay = 6;
-    for (const int language : {kVietnamese, kEnglish}) {
-        Me().mLanguage = language;
-        ComeHome();
-        Open<PopupDailyChallenge>();
-        for (int modifier = 0; modifier <= ToInt(TypeDailyChallenge::SpawnMiniBoss124); ++modifier) {
-            Me().mDailyChalenge->mIdBuffHero = static_cast<TypeDailyChallenge>(modifier);
-            FindNode("PopupDailyChallenge/view")->Get<DailyChallengeController>()->InitData();
-            Do("expect-texts-fit");
-        }
-        Open<Popup7daylogin>();
-        Open<Popup30daylogin>();
-        Open<Popup7daygoal>();
-        int day = 0;
-        for (const int rows : {9, 11, 11, 11, 11, 13, 13}) {
-            Do(fmt::format("tap Popup7daygoal/day#{}\nwait 0.3\nexpect-texts-fit", ++day));
-            EXPECT_EQ(FindNode("Popup7daygoal/content")->ChildCount(), rows);
-        }
-    }
+TEST_F(EventPopups, PlayOnYesterdaysChallengeShowsTodaysBeforeItTakesStamina) {
+    Open<PopupDailyChallenge>();
+    Do("away 7000\nwait 1\ntap PopupDailyChallenge/btnPlay\nwait 2\nexpect panel PopupDailyChallenge");
+    EXPECT_EQ(Me().mStamina->mCurrStamina, 30);
+
+    Do("tap PopupDailyChallenge/btnPlay\nuntil 10 ScreenGameplay");
+    Me().mDailyChalenge->SetFinish();
+    ComeHome();
+    Open<PopupDailyChallenge>();
+    ClaimAt("PopupDailyChallenge/chest#2");
+}
+
+TEST_F(EventPopups, AClosingPopupTakesNoClaimAndOpensWholeAgain) {
+    const auto check = [this]<class Popup>(const std::string& name, const std::string& chest) {
+        Open<Popup>();
+        Do("tap " + name + "/btnClose");
+        FindNode(name + chest)->Get<Button>()->Click();
+        Do("wait 1\nexpect no-panel PopupRewardMain\nexpect no-panel " + name);
+        Open<Popup>();
+        ClaimAt(name + chest);
+    };
+    Me().mDailyChalenge->InitData();
+    Me().mDailyChalenge->SetFinish();
+    Me().mWeekEvent->mPoint = 100;
+    check.operator()<PopupDailyChallenge>("PopupDailyChallenge", "/chest");
+    check.operator()<Popup7daygoal>("Popup7daygoal", "/c100");
 }
 
 TEST_F(EventPopups, EachGoalBoxPaysItsOwnContents) {

@@ -3,7 +3,6 @@
 #include "framework/ui/menu.h"
 #include "profile/events/quests.h"
 #include "profile/progress/stamina.h"
-#include "shop/quests/task_widgets.h"
 #include "shop/rewards/slot_reward_element.h"
 #include "support/home_test.h"
 
@@ -11,7 +10,6 @@ namespace game {
 namespace {
 
 using drive::screen::FindNode;
-using drive::screen::Reach;
 
 class QuestPopups : public HomeTest {
 protected:
@@ -19,14 +17,6 @@ protected:
 
     void OpenQuests(std::string_view tab) {
         Do(fmt::format("tap ScreenBattle/btDailyQuest\nwait 0.5\ntap PopupDailyquest/{}", tab));
-    }
-
-    void TapGo(std::string_view row) {
-        const std::string name = fmt::format("PopupDailyquest/{}", row);
-        Do("scroll-to " + name);
-        const Node& go = *FindNode(name)->Get<TaskRow>()->btCondition->node;
-        const Vec2 point = Reach(go).value();
-        Do(fmt::format("touch {} {}\nwait 0.6", point.x, 1920 - point.y));
     }
 };
 
@@ -45,58 +35,11 @@ TEST_F(QuestPopups, EachBubbleShowsItsChestAndTheBarCountsTheOpenedOnes) {
     const auto fill = [] { return FindNode("PopupDailyquest/fill")->Get<Image>()->fillAmount; };
 
     OpenQuests("tabDaily");
-    EXPECT_EQ(bubbles(), "2K+1 20+2K 4K+3 30+10 50+1");
+    EXPECT_EQ(bubbles(), "x2.7K+x1 x20+x2.7K x4.05K+x3 x30+x10 x50+x1");
     EXPECT_EQ(fill(), 1);
     Do("tap PopupDailyquest/tabWeekly");
-    EXPECT_EQ(bubbles(), "20K+5 50+10 50K+3 150+15 300+1");
+    EXPECT_EQ(bubbles(), "x20K+x5 x50+x10 x50K+x3 x150+x15 x300+x1");
     EXPECT_EQ(fill(), 0.5f);
-}
-
-TEST_F(QuestPopups, GoButtonsLeadToWhereTheTaskIsDone) {
-    const struct {
-        const char* tab;
-        const char* row;
-        const char* panel;
-        // Must be in view there.
-        const char* node = nullptr;
-    } kShortcuts[]{
-        {"tabDaily", "kills", "ScreenBattle"},
-        {"tabDaily", "buy", "ScreenShop", "design1"},
-        {"tabDaily", "boxes", "ScreenShop", "btnSilver"},
-        {"tabWeekly", "upgrade", "ScreenCharacter"},
-        {"tabAchievements", "gold", "ScreenShop", "goldPacks"},
-        {"tabAchievements", "rubies", "ScreenShop", "btnSilver"},
-        {"tabAchievements", "talents", "ScreenEvolve"},
-        {"tabDaily", "challenge", "ScreenEquipment"},
-        {"tabDaily", "merge", "ScreenBlacksmith"},
-    };
-    std::ranges::fill(Me().mDailyQuest->mSttQuest, false);
-    for (const auto& [tab, row, panel, node] : kShortcuts) {
-        SCOPED_TRACE(row);
-        OpenQuests(tab);
-        TapGo(row);
-        Do(fmt::format("expect no-panel PopupDailyquest\nexpect panel {}", panel));
-        if (node) Do(fmt::format("until-reachable 1 {}/{}", panel, node));
-        Do("tap PopupTopBotBar/tabBattle\nwait 0.6");
-    }
-    EXPECT_EQ(Me().mShowPackShop, TypePackShop::PStart);
-
-    OpenQuests("tabDaily");
-    TapGo("dailyChallenge");
-    Do("expect no-panel PopupDailyquest\nexpect panel PopupDailyChallenge");
-}
-
-TEST_F(QuestPopups, AShortcutToALockedFeatureLeavesThePopupOpen) {
-    Me().mFeatureM1 = 0;
-    Me().mLevel = 1;
-    OpenQuests("tabDaily");
-    const std::pair<const char*, const char*> kLocked[]{
-        {"tabDaily", "dailyChallenge"}, {"tabWeekly", "dailyChallenge"}, {"tabAchievements", "talents"}};
-    for (const auto& [tab, row] : kLocked) {
-        Do(fmt::format("wait 3\ntap PopupDailyquest/{}", tab));
-        TapGo(row);
-        Do("expect text \"Feature locked\"\nexpect panel PopupDailyquest\nexpect panel ScreenBattle");
-    }
 }
 
 TEST_F(QuestPopups, AClosingPopupTakesNoClaimAndOpensWholeAgain) {

@@ -22,7 +22,12 @@ protected:
 };
 
 TEST_F(RewardPopup, ShowsAGrantCountsItAndFliesItHome) {
-    RewardBundle().Add(RewardId::Gold, 10000).AddGear(6, 2).Add(RewardId::Ruby, 300).Add(RewardId::HatDesign, 20).Claim();
+    RewardBundle()
+        .Add(RewardId::Gold, 10000)
+        .AddGear(6, 2)
+        .Add(RewardId::Ruby, 300)
+        .Add(RewardId::HatDesign, 20)
+        .Claim();
     EXPECT_EQ(Amounts(), "10.0K 300 20 -");
     EXPECT_EQ(Me().mWeekEvent->mNumbers[ToInt(WeekEvent::TypeWeekEvent::Ruby2)], 300);
     EXPECT_EQ(Me().mAchiement->mNumbers[ToInt(Achievement::TypeAchiement::Gold)], 10000);
@@ -53,6 +58,13 @@ TEST_F(RewardPopup, ARewardTakenInBattleResumesIt) {
     RewardBundle().AddDesignPieces(3).Claim(RewardBundle::Place::Battle);
     Do("wait 1.1\ntouch 540 300\nwait 0.5\nexpect no-panel PopupPause");
     EXPECT_EQ(CoreGame::Instance()->statusGame, TypeStatusGame::Play);
+}
+
+TEST(PrizeLabels, LoseNoDigit) {
+    const std::pair<int, const char*> kCases[]{{999, "999"},   {1000, "1K"},    {1950, "1.95K"},
+                                               {2925, "2925"}, {8050, "8.05K"}, {500000, "500K"}};
+    for (const auto& [amount, text] : kCases)
+        EXPECT_EQ(ExactShortText(amount), text);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "device/device.h"
 #include "engine/ui/button.h"
+#include "framework/native/my_app.h"
 #include "profile/events/achievement.h"
 #include "profile/events/quests.h"
 #include "profile/events/week_event.h"
@@ -130,6 +131,23 @@ TEST_F(Shop, OnlyDailyOffersFinishTheQuestAndGoldPacksCountForNoAchievement) {
     Tap("design1");
     Confirm();
     EXPECT_TRUE(questDone());
+}
+
+TEST_F(Shop, WithoutAVideoTheFreeBoxStaysShutAndOnOffer) {
+    Open();
+    MyApp::Instance()->mOpenAtt = 1;
+    Tap("btnGoldFree");
+    Do("wait 1\nexpect text \"No available video\"\nexpect no-panel PopupShopReward");
+    EXPECT_EQ(State().mFreeGold, 0);
+}
+
+TEST_F(Shop, AVideoThatEndsWithoutTheServerTimeSetsItsTimerFromItsStart) {
+    Open();
+    Do("device manual");
+    Tap("btnSilverFree");
+    Do("online off\naway 900000\nmessage AdsManager nativeOnShowGift 5-0\nwait 0.2\nexpect panel "
+       "PopupShopReward");
+    EXPECT_EQ(State().mFreeSilver, 1700006400);
 }
 
 TEST_F(Shop, OnlyAPaymentThatIsGrantedIsReported) {

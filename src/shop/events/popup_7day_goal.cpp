@@ -58,8 +58,7 @@ std::string GoalText(Task task, int day) {
     std::string value = task == Task::OwnEq ? RarityLabel(threshold) : std::to_string(threshold);
     // 102 is map 1-2.
     if (task == Task::Map) std::ranges::replace(value, '0', '-');
-    std::string text = TextUtils::getText(WeekEvent::GetText(task));
-    return text.replace(text.find('%'), 1, value);
+    return Replace(TextUtils::getText(WeekEvent::GetText(task)), "%", value);
 }
 
 ClaimStatus ChestStatus(RewardStatus box) {
@@ -89,7 +88,8 @@ void Sevenday_GoalElement::InitAction() {
     const Shortcut shortcut = kShortcuts[ToInt(id_)];
     btCondition->interactable = shortcut != nullptr;
     if (!shortcut) return;
-    btCondition->onClick.Add(this, [this, shortcut] { std::invoke(shortcut, *node->GetInParent<DirectionUi>()); });
+    btCondition->onClick.Add(this,
+                             [this, shortcut] { std::invoke(shortcut, *node->GetInParent<DirectionUi>()); });
 }
 
 void Sevenday_GoalElement::UpdateState() {
@@ -184,7 +184,8 @@ void SevendayGoalController::Describe(Fields& fields) {
 void SevendayGoalController::OnEnable() {
     Goals().InitData();
     UpdatePoint();
-    EventDispatcher::Instance()->AddListener(EventKey::OnGetPoint, this, &SevendayGoalController::UpdatePoint2);
+    EventDispatcher::Instance()->AddListener(EventKey::OnGetPoint, this,
+                                             &SevendayGoalController::UpdatePoint2);
     // The recount may have finished a task since the last showing.
     for (const auto& tab : svdays_)
         tab->OnCheckNoti();
@@ -224,10 +225,11 @@ void SevendayGoalController::InitChest() {
     for (int chest = 0; chest < std::ssize(kBoxOfChest); ++chest) {
         const int id = kBoxOfChest[chest];
         const WeekEvent::Box& box = WeekEvent::GetBox(id);
-        chest_[chest]->InitData(ChestStatus(Goals().mSttRws[id]), box.prizes, std::to_string(box.points), [id] {
-            Goals().GetReward(id);
-            EventDispatcher::Instance()->Dispatch(EventKey::OnGetPoint);
-        });
+        chest_[chest]->InitData(ChestStatus(Goals().mSttRws[id]), box.prizes, std::to_string(box.points),
+                                [id] {
+                                    Goals().GetReward(id);
+                                    EventDispatcher::Instance()->Dispatch(EventKey::OnGetPoint);
+                                });
     }
     c600_->InitData();
     c1000_->InitData();

@@ -68,8 +68,8 @@ void DailyChallengeController::InitData() {
             Today().GetReward(chest);
             InitData();
         };
-        chests_[chest]->InitData(today.mSttRw[chest], {DailyChallenge::ChestPrize(chest)}, RequirementOf(chest),
-                                 claim);
+        chests_[chest]->InitData(today.mSttRw[chest], {DailyChallenge::ChestPrize(chest)},
+                                 RequirementOf(chest), claim);
     }
     costTxt_->text = fmt::format("x{}", Mode().StaminaCost());
     InitVisualMap();
@@ -86,6 +86,11 @@ void DailyChallengeController::InitVisualMap() {
 }
 
 void DailyChallengeController::OpenPlay() {
+    // The battle would be for yesterday's chests, which the next showing locks.
+    const int dayShown = Today().mRetention;
+    Today().InitData();
+    if (Today().mRetention != dayShown) return InitData();
+
     User& user = *User::Instance();
     if (user.mStamina->mCurrStamina < Mode().StaminaCost()) {
         PopupUI::Instance()->Show<PopupStamina>(ShowType::NotHide);

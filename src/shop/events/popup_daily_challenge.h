@@ -14,7 +14,8 @@ public:
     void OnEnable() override;
 
     void InitData();
-    // Pays the stamina and loads the battle; with too little, offers a refill.
+    // Pays the stamina and loads the battle; with too little, offers a refill. If the day has ended
+    // under the open popup, it only shows the new day.
     void OpenPlay();
 
 private:

@@ -59,8 +59,14 @@ void DailyTabController::OnEnable() {
 
 void DailyTabController::UpdateTabVisual(BagType bagType) {
     for (int i = 0; i < tabs_.Count(); ++i) {
+        Animate(*tabs_[i]->node, i == ToInt(bagType));
+    }
+    OpenScreenType(bagType);
+}
+
+void DailyTabController::OpenScreenType(BagType bagType) {
+    for (int i = 0; i < tabs_.Count(); ++i) {
         const bool selected = i == ToInt(bagType);
-        Animate(*tabs_[i]->node, selected);
         tabs_[i]->label->color = selected ? colors::kWhite : colors::kBlack;
         tabVisual_[i]->SetActive(selected);
     }

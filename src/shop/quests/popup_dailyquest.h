@@ -30,7 +30,9 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
 
+    // Raises the tab and opens its page.
     void UpdateTabVisual(BagType bagType);
+    void OpenScreenType(BagType bagType);
 
 private:
     // Both in the order of `BagType`.

@@ -120,6 +120,7 @@ void AchievementElement::InitData(TypeAchiement id) {
     id_ = id;
     const Achievement& achieved = Achieved();
     const int rubies = achieved.GetValueReward(id);
+    // Its last step is claimed.
     const bool complete = rubies == 0;
     const int target = achieved.GetMaxValue(id);
     const int count = complete ? target : static_cast<int>(achieved.mNumbers[ToInt(id)]);

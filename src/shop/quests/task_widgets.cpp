@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "framework/core/game_helper.h"
 #include "shop/rewards/slot_reward_element.h"
 
 namespace game {
@@ -14,7 +13,6 @@ REGISTER_COMPONENT(RewardChest);
 
 void RewardChest::Describe(Fields& fields) {
     REQUIRED(mChestSpr_, mChestImg_, pReq_, vfxOpen_, anim_, itemHolder_, slots_);
-    OPTIONAL(exactAmounts_);
     HANDLER(GetReward);
 }
 
@@ -28,20 +26,11 @@ void RewardChest::InitData(ClaimStatus status, const Prizes& prizes, std::string
     mChestImg_->sprite = mChestSpr_[ToInt(status) - ToInt(ClaimStatus::Locked)];
     pReq_->text = std::move(requirement);
     itemHolder_->SetActive(false);
-    ShowPrizes(prizes);
-}
 
-// Rubies lead.
-void RewardChest::ShowPrizes(const Prizes& prizes) {
-    std::vector<Prize> shown(prizes.begin(), prizes.end());
-    std::ranges::stable_partition(shown, [](const Prize& prize) { return prize.kind == Prize::Kind::Ruby; });
-    for (int i = 0; i < slots_.Count(); ++i) {
-        slots_[i]->SetActive(i < std::ssize(shown));
-    }
-    for (int i = 0; i < std::ssize(shown); ++i) {
-        slots_[i]->ShowPrize(shown[i]);
-        if (!exactAmounts_) slots_[i]->countTxt->text = GameHelper::CvInt2String(shown[i].Count());
-    }
+    std::vector<Prize> rubiesFirst(prizes.begin(), prizes.end());
+    std::ranges::stable_partition(rubiesFirst,
+                                  [](const Prize& prize) { return prize.kind == Prize::Kind::Ruby; });
+    ShowPrizes(slots_, rubiesFirst);
 }
 
 void RewardChest::GetReward() {
@@ -54,11 +43,10 @@ REGISTER_COMPONENT(TaskRow);
 
 void TaskRow::Describe(Fields& fields) {
     REQUIRED(conditionTxt, pointTxt, btCondition, btClaim, tick_, doneClr_, startClr_);
-    OPTIONAL(hasShortcut);
 }
 
 void TaskRow::ShowState(RewardStatus status) {
-    btCondition->SetActive(status == RewardStatus::Locked && hasShortcut);
+    btCondition->SetActive(status == RewardStatus::Locked);
     btClaim->SetActive(status == RewardStatus::Claimable);
     tick_->SetActive(status == RewardStatus::Claimed);
     conditionTxt->color = status == RewardStatus::Locked ? startClr_ : doneClr_;

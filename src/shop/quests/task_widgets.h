@@ -18,7 +18,6 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void ShowPrizes(const Prizes& prizes);
     void GetReward();
 
     // Locked, claimable, claimed.
@@ -29,8 +28,6 @@ private:
     Ref<Animator> anim_;
     Ref<Node> itemHolder_;
     List<Ref<SlotRewardElement>> slots_;
-    // "x2.5K" in place of "2K".
-    bool exactAmounts_ = false;
 
     ClaimStatus status_ = ClaimStatus::Locked;
     Action claim_;
@@ -41,11 +38,10 @@ class TaskRow : public Component {
 public:
     Ref<Label> conditionTxt;
     Ref<Label> pointTxt;
-    // The go button; the template or the list binds its shortcut, as it does the claim.
+    // The go button; the template or the list binds its shortcut, as it does the claim. It is grey for a task
+    // that is done nowhere in particular.
     Ref<Button> btCondition;
     Ref<Button> btClaim;
-    // Cleared for a task that is done nowhere in particular: it has no go button.
-    bool hasShortcut = true;
 
     void Describe(Fields& fields) override;
 

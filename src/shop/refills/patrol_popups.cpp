@@ -7,20 +7,19 @@
 #include "framework/core/clock_text.h"
 #include "framework/core/game_helper.h"
 #include "framework/core/text_utils.h"
-#include "framework/native/ads_manager.h"
 #include "framework/ui/dialog_toast.h"
 #include "framework/ui/menu.h"
 #include "home/main/main_menu_controller.h"
 #include "profile/progress/stamina.h"
 #include "profile/reward.h"
 #include "profile/user.h"
+#include "shop/refills/daily_limits.h"
 #include "shop/refills/popup_stamina.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kRefreshSeconds = 0.5f;
 constexpr float kSpinDegrees = 175;
 constexpr float kSpinSeconds = 0.35f;
 
@@ -53,18 +52,6 @@ void AFK_SlotReward::InitData(int amount) {
 void PatrolPopup::Describe(Fields& fields) {
     PopupBase::Describe(fields);
     REQUIRED(slotRewards_);
-}
-
-void PatrolPopup::OnEnable() {
-    PopupBase::OnEnable();
-    StartRoutine(FollowClock());
-}
-
-Routine PatrolPopup::FollowClock() {
-    while (true) {
-        Refresh();
-        co_await Seconds(kRefreshSeconds);
-    }
 }
 
 void PatrolPopup::ShowEarnings(const Patrol::Earnings& earnings) {
@@ -157,11 +144,9 @@ void PopupAFKquick::OnQuickClaim() {
 }
 
 void PopupAFKquick::OnQuickClaimAds() {
-    if (!User::Instance()->RequireTimeServer()) return;
-    AdsManager::Instance()->WatchVideo(this, [this, startedAt = User::Instance()->ServerNow()] {
-        const User& user = *User::Instance();
+    WatchTimedVideo(this, [this](int64_t now) {
         Patrol& patrol = Today();
-        patrol.mTimeWaitAds = user.IsTimeKnown() ? user.ServerNow() : startedAt;
+        patrol.mTimeWaitAds = now;
         patrol.GetQuickReward(Patrol::QuickClaim::ByAd);
         Refresh();
     });

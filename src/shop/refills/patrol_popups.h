@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/popup_base.h"
 #include "profile/events/patrol.h"
+#include "shop/refills/clock_popup.h"
 
 // The two faces of the `Patrol`: what has gathered, and five hours' worth at once.
 namespace game {
@@ -17,19 +17,15 @@ private:
     Ref<Label> txtCount_;
 };
 
-// A row of earnings that keeps up with the clock, so that it shows what a claim would pay.
-class PatrolPopup : public PopupBase {
+// A row of earnings: what a claim would pay now.
+class PatrolPopup : public ClockPopup {
 public:
     void Describe(Fields& fields) override;
-    void OnEnable() override;
 
 protected:
     void ShowEarnings(const Patrol::Earnings& earnings);
 
 private:
-    virtual void Refresh() = 0;
-    Routine FollowClock();
-
     // Gold, experience, design pieces, gear.
     List<Ref<AFK_SlotReward>> slotRewards_;
 };

@@ -4,15 +4,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/core/clock_text.h"
-#include "framework/core/game_helper.h"
 #include "framework/core/text_utils.h"
-#include "framework/native/ads_manager.h"
 #include "home/main/main_menu_controller.h"
 #include "home/main/popup_top_bot_bar.h"
 #include "profile/events/achievement.h"
 #include "profile/progress/stamina.h"
 #include "profile/shop/payment.h"
 #include "profile/user.h"
+#include "shop/refills/daily_limits.h"
 
 namespace game {
 
@@ -23,20 +22,17 @@ constexpr int kRubyRefill = 15;
 constexpr int kVideoRefill = 5;
 constexpr int kAttemptsPerDay = 3;
 constexpr int kSecondsBetweenVideos = 300;
-constexpr float kRefreshSeconds = 0.2f;
 
-// The day may end while the popup is open or a video plays, so every reading drops yesterday's counts first.
-Stamina& Today() {
-    User& user = *User::Instance();
-    Stamina& stamina = *user.mStamina;
-    const auto lapse = [&user](int& count, int64_t dayEnd) {
-        if (count == 0 || !user.IsTimeKnown() || user.ServerNow() < dayEnd) return;
-        count = 0;
-        user.SaveData();
-    };
-    lapse(stamina.mCountRuby, stamina.mEndTimeRuby);
-    lapse(stamina.mCountVideo, stamina.mEndTimeVideo);
-    return stamina;
+Stamina& State() {
+    return *User::Instance()->mStamina;
+}
+
+DailyCount RubyRefills() {
+    return {State().mCountRuby, State().mEndTimeRuby};
+}
+
+DailyCount VideoRefills() {
+    return {State().mCountVideo, State().mEndTimeVideo};
 }
 
 void Refill(int amount, const std::string& package) {
@@ -64,31 +60,17 @@ void PopupStamina::Describe(Fields& fields) {
     HANDLER(OnVideoClick);
 }
 
-void PopupStamina::OnEnable() {
-    PopupBase::OnEnable();
-    StartRoutine(FollowClock());
-}
-
-Routine PopupStamina::FollowClock() {
-    while (true) {
-        Refresh();
-        co_await Seconds(kRefreshSeconds);
-    }
-}
-
 void PopupStamina::Refresh() {
-    const Stamina& stamina = Today();
-    const int64_t rubyOpensAt = stamina.mCountRuby >= kAttemptsPerDay ? stamina.mEndTimeRuby : 0;
-    ShowOffer(*mBtRuby_, *mTxtRuby_, *mTxtTimeRuby_, stamina.mCountRuby, rubyOpensAt);
-    ShowOffer(*mBtVd_, *mTxtVd_, *mTxtTimeVd_, stamina.mCountVideo, stamina.mEndVideo);
+    const int bought = RubyRefills().Taken();
+    const int64_t rubyOpensAt = bought >= kAttemptsPerDay ? State().mEndTimeRuby : 0;
+    ShowOffer(*mBtRuby_, *mTxtRuby_, *mTxtTimeRuby_, bought, rubyOpensAt);
+    ShowOffer(*mBtVd_, *mTxtVd_, *mTxtTimeVd_, VideoRefills().Taken(), State().mEndVideo);
 }
 
 void PopupStamina::OnRubyClick() {
     User& user = *User::Instance();
     if (!user.RequireTimeServer() || !Pay(kRubyPrice)) return;
-    Stamina& stamina = Today();
-    ++stamina.mCountRuby;
-    stamina.mEndTimeRuby = user.EndOfToday();
+    RubyRefills().Take(user.ServerNow());
     user.mAchiement->AddValue(Achievement::TypeAchiement::Ruby, kRubyPrice.amount);
     LogSpend(kRubyPrice.currency, kRubyPrice.amount, {"Shop", "ruby_buy_stamina", "tab_stamina"});
     Refill(kRubyRefill, "stamina_by_ruby");
@@ -96,22 +78,12 @@ void PopupStamina::OnRubyClick() {
 }
 
 void PopupStamina::OnVideoClick() {
-    User& user = *User::Instance();
-    if (!user.RequireTimeServer()) return;
-    AdsManager::Instance()->WatchVideo(this, [this, now = user.ServerNow()] { OnVideoWatched(now); });
-}
-
-void PopupStamina::OnVideoWatched(int64_t startedAt) {
-    const User& user = *User::Instance();
-    // A long absence forgets the server time; the video then counts for the moment it began.
-    const int64_t now = user.IsTimeKnown() ? user.ServerNow() : startedAt;
-    Stamina& stamina = Today();
-    ++stamina.mCountVideo;
-    stamina.mEndTimeVideo = GameHelper::GetTimeStartDay(now) + kSecondsPerDay;
-    stamina.mEndVideo =
-        stamina.mCountVideo >= kAttemptsPerDay ? stamina.mEndTimeVideo : now + kSecondsBetweenVideos;
-    Refill(kVideoRefill, "stamina_by_ads");
-    Refresh();
+    WatchTimedVideo(this, [this](int64_t now) {
+        const bool last = VideoRefills().Take(now) >= kAttemptsPerDay;
+        State().mEndVideo = last ? EndOfDay(now) : now + kSecondsBetweenVideos;
+        Refill(kVideoRefill, "stamina_by_ads");
+        Refresh();
+    });
 }
 
 }  // namespace game

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "framework/ui/popup_base.h"
+#include "shop/refills/clock_popup.h"
 
 namespace game {
 
 // Refills stamina for rubies or for a video, each three times a server day. The counts and the waits are the
 // profile's; without the server time both offers are locked.
-class PopupStamina : public PopupBase {
+class PopupStamina : public ClockPopup {
 public:
     void Describe(Fields& fields) override;
-    void OnEnable() override;
 
 private:
+    void Refresh() override;
     void OnRubyClick();
     void OnVideoClick();
-    void OnVideoWatched(int64_t startedAt);
-
-    Routine FollowClock();
-    void Refresh();
 
     // The attempts left, and the countdowns.
     Ref<Label> mTxtRuby_;

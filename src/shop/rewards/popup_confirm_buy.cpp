@@ -3,14 +3,12 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "profile/gear/equip_item.h"
 #include "shop/rewards/slot_reward_element.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kGearIconSize = 145;
 const Color kAffordable = Color::Hex(0xffffff);
 const Color kTooDear = Color::Hex(0xff0000);
 
@@ -31,7 +29,7 @@ void PopupConfirmBuy::InitData(const Reward& reward, Price price, Action onBough
 }
 
 void PopupConfirmBuy::InitData(const EquipItem& equipItem, Price price, Action onBought) {
-    slot_->ShowGear(equipItem.mIdCfg, equipItem.GetIdxRarity(), kGearIconSize);
+    slot_->ShowGear(equipItem);
     ShowOffer(1, price, std::move(onBought));
 }
 

@@ -3,24 +3,14 @@
 #include "battle/core/core_game.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
-#include "framework/audio/sound_manager.h"
 #include "home/main/main_menu_controller.h"
 #include "home/main/popup_top_bot_bar.h"
 #include "profile/events/earnings.h"
-#include "profile/gear/equip_item.h"
 #include "profile/progress/bags.h"
+#include "shop/rewards/reveal.h"
 #include "shop/rewards/slot_reward_element.h"
 
 namespace game {
-
-namespace {
-
-constexpr float kGearIconSize = 145;
-constexpr float kBlinkSeconds = 0.6f;
-constexpr float kPopInSeconds = 0.25f;
-constexpr float kBetweenSlots = 0.1f;
-
-}  // namespace
 
 REGISTER_COMPONENT(PopupRewardMain);
 
@@ -33,10 +23,7 @@ void PopupRewardMain::Describe(Fields& fields) {
 void PopupRewardMain::OnEnable() {
     PopupBase::OnEnable();
     ClearData();
-    blink_ = Tween::Fade(*tapTxt_, 0, kBlinkSeconds)
-                 .From(1)
-                 .SetEase(Ease::InOutQuad)
-                 .SetLoops(-1, Tween::Loop::Yoyo);
+    blink_ = BlinkCaption(*tapTxt_);
 }
 
 void PopupRewardMain::OnDisable() {
@@ -45,22 +32,26 @@ void PopupRewardMain::OnDisable() {
 
 void PopupRewardMain::ClearData() {
     list1Holder_->DestroyChildren();
-    slots_.clear();
     shown_.clear();
 }
 
 void PopupRewardMain::InitData(const List<Reward>& rewards, const GearList& equips, bool isGamePlay) {
     isGamePlay_ = isGamePlay;
-    const int firstSlot = slots_.Count();
+    List<Ref<Node>> slots;
+    const auto addSlot = [&]() -> SlotRewardElement& {
+        SlotRewardElement& slot = *Instantiate(*slot_, &*list1Holder_);
+        slot.node->SetScale(0);
+        slots.push_back(slot.node);
+        return slot;
+    };
     for (const Reward& reward : rewards) {
         CountEarning(reward);
         shown_.push_back(reward.id);
-        AddSlot().ShowReward(reward, false, GetSize(reward.id));
+        addSlot().ShowReward(reward, false, GetSize(reward.id));
     }
-    for (const GearPtr& item : equips) {
-        AddSlot().ShowGear(item->mIdCfg, item->GetIdxRarity(), kGearIconSize);
-    }
-    StartRoutine(Visualzie(firstSlot, slots_.Count()));
+    for (const GearPtr& item : equips)
+        addSlot().ShowGear(*item);
+    StartRoutine(RevealSlots(std::move(slots)));
 }
 
 float PopupRewardMain::GetSize(RewardId id) {
@@ -68,21 +59,6 @@ float PopupRewardMain::GetSize(RewardId id) {
     if (id == RewardId::Ruby) return 125;
     if (id == RewardId::Stamina || IsDesignPiece(PieceOf(id))) return 100;
     return IsHeroPiece(PieceOf(id)) ? 150 : 74;
-}
-
-SlotRewardElement& PopupRewardMain::AddSlot() {
-    SlotRewardElement& slot = *Instantiate(*slot_, &*list1Holder_);
-    slot.node->SetScale(0);
-    slots_.push_back(slot.node);
-    return slot;
-}
-
-Routine PopupRewardMain::Visualzie(int firstSlot, int endSlot) {
-    for (int i = firstSlot; i < endSlot; ++i) {
-        Tween::Scale(*slots_[i], 1, kPopInSeconds).SetEase(Ease::OutBack);
-        SoundManager::Instance()->PlayAudioClip(AudioClipDefine::ShowReward);
-        co_await Seconds(kBetweenSlots);
-    }
 }
 
 void PopupRewardMain::OnCloseClick() {

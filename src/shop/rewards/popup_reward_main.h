@@ -28,15 +28,12 @@ public:
 
 private:
     void ClearData();
-    SlotRewardElement& AddSlot();
-    Routine Visualzie(int firstSlot, int endSlot);
     void AfterClose();
 
     Ref<SlotRewardElement> slot_;
     Ref<Node> list1Holder_;
     Ref<Label> tapTxt_;
 
-    List<Ref<Node>> slots_;
     List<RewardId> shown_;
     bool isGamePlay_ = false;
     Tween blink_;

@@ -9,6 +9,7 @@
 #include "profile/gear/equip_item.h"
 #include "profile/gear/equipment.h"
 #include "profile/progress/bags.h"
+#include "shop/rewards/reveal.h"
 
 namespace game {
 
@@ -20,9 +21,6 @@ constexpr float kContentsAppear = 1;
 constexpr float kOpenEnds = 4.1f;
 
 constexpr int kSlotsInARow = 5;
-constexpr float kPopInSeconds = 0.25f;
-constexpr float kBetweenSlots = 0.1f;
-constexpr float kBlinkSeconds = 0.6f;
 
 std::string HeroName(int pieceId) {
     return TextUtils::getText(TextUtils::Named(fmt::format("HERO_{}_NAME", pieceId - HeroPieceId(0))));
@@ -89,7 +87,7 @@ Routine PopupShopReward::ShowGear(GearList items) {
                           Equipment::GetName(item->mIdCfg), item->mIsSuperSet);
         co_await NextFrame();
     }
-    co_await Reveal();
+    co_await RevealSlots(slots_);
 }
 
 Routine PopupShopReward::ShowPieces(List<Reward> pieces) {
@@ -100,11 +98,8 @@ Routine PopupShopReward::ShowPieces(List<Reward> pieces) {
         AddSlot().SetData(dataBagPiece_->Icon(id), piece.amount, dataGears_->frames[0], HeroName(id), false);
     }
     blink_.Kill();
-    blink_ = Tween::Fade(*tapTxt_, 0, kBlinkSeconds)
-                 .From(1)
-                 .SetEase(Ease::InOutQuad)
-                 .SetLoops(-1, Tween::Loop::Yoyo);
-    co_await Reveal();
+    blink_ = BlinkCaption(*tapTxt_);
+    co_await RevealSlots(slots_);
 }
 
 // It holds its place in the row, unseen, until it is revealed.
@@ -114,14 +109,6 @@ SlotRewardShopElement& PopupShopReward::AddSlot() {
     slot.node->SetScale(0);
     slots_.push_back(slot.node);
     return slot;
-}
-
-Routine PopupShopReward::Reveal() {
-    for (int i = 0; i < slots_.Count(); ++i) {
-        Tween::Scale(*slots_[i], 1, kPopInSeconds).SetEase(Ease::OutBack);
-        SoundManager::Instance()->PlayAudioClip(AudioClipDefine::ShowReward);
-        co_await Seconds(kBetweenSlots);
-    }
 }
 
 }  // namespace game

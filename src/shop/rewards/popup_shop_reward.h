@@ -43,7 +43,6 @@ private:
     Routine ShowGear(GearList items);
     Routine ShowPieces(List<Reward> pieces);
     SlotRewardShopElement& AddSlot();
-    Routine Reveal();
 
     Ref<SlotRewardShopElement> slot_;
     Ref<Node> list1Holder_;

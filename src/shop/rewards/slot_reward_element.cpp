@@ -4,12 +4,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/game_helper.h"
+#include "profile/gear/equip_item.h"
 #include "profile/prize.h"
 
 namespace game {
 
 namespace {
 
+constexpr float kGearIconSize = 145;
 constexpr float kIconShareOfSlot = 0.7f;
 
 // How precious a reward's frame looks, from 1.
@@ -48,6 +50,10 @@ void SlotRewardElement::ShowGear(int idCfg, int band, float iconSize) {
     SetData(dataGears_->Icon(idCfg), 0, dataGears_->frames[band], false, Vec2(iconSize));
 }
 
+void SlotRewardElement::ShowGear(const EquipItem& item) {
+    ShowGear(item.mIdCfg, item.GetIdxRarity(), kGearIconSize);
+}
+
 void SlotRewardElement::ShowPrize(const Prize& prize) {
     const float iconSize = node->Size().x * kIconShareOfSlot;
     if (prize.kind == Prize::Kind::Gear) return ShowGear(ToInt(prize.gear), ToInt(prize.rarity), iconSize);
@@ -59,10 +65,15 @@ void SlotRewardElement::ShowPrize(const Prize& prize) {
         const Sprite picture = prize.kind == Prize::Kind::DesignPieces ? anyDesign_ : anyHeroPiece_;
         SetData(picture, count, DATA_->rate[0], true, Vec2(iconSize));
     }
-    if (count % 1000 == 0) countTxt->text = "x" + GameHelper::CvInt2String(count);
+    countTxt->text = "x" + ExactShortText(count);
 }
 
-void ShowPrizes(const List<Ref<SlotRewardElement>>& slots, const Prizes& prizes) {
+std::string ExactShortText(int amount) {
+    if (amount < 1000 || amount % 10 != 0) return std::to_string(amount);
+    return fmt::format("{}K", amount / 1000.0);
+}
+
+void ShowPrizes(const List<Ref<SlotRewardElement>>& slots, std::span<const Prize> prizes) {
     for (const auto& slot : slots)
         slot->SetActive(false);
     int next = 0;

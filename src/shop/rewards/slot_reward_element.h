@@ -1,11 +1,12 @@
 #pragma once
 
+#include <span>
+
 #include "profile/progress/data_assets.h"
 
 namespace game {
 
 struct Prize;
-class Prizes;
 
 // One reward in a frame, with its amount: the template Prefabs/UI/SlotReward.
 class SlotRewardElement : public Component {
@@ -21,7 +22,8 @@ public:
     // The same, with the icon and the frame that belong to the reward, or to the gear and its rarity band.
     void ShowReward(const Reward& reward, bool haveX, float iconSize);
     void ShowGear(int idCfg, int band, float iconSize);
-    // What a claim would pay now: "x5K", "x2.5K". The icon is sized to the slot.
+    void ShowGear(const EquipItem& item);
+    // What a claim would pay now, to the last coin. The icon is sized to the slot.
     void ShowPrize(const Prize& prize);
 
 private:
@@ -32,7 +34,10 @@ private:
     Sprite anyHeroPiece_;
 };
 
+// Short, but with every digit that counts: "20K", "3.25K", "2925".
+std::string ExactShortText(int amount);
+
 // One prize in each slot; the slots left over are hidden.
-void ShowPrizes(const List<Ref<SlotRewardElement>>& slots, const Prizes& prizes);
+void ShowPrizes(const List<Ref<SlotRewardElement>>& slots, std::span<const Prize> prizes);
 
 }  // namespace game

@@ -6,11 +6,11 @@
 #include "framework/core/events.h"
 #include "framework/core/game_helper.h"
 #include "framework/core/text_utils.h"
-#include "framework/native/ads_manager.h"
 #include "framework/ui/dialog_toast.h"
 #include "framework/ui/menu.h"
 #include "profile/events/week_event.h"
 #include "profile/shop/shops.h"
+#include "shop/refills/daily_limits.h"
 #include "shop/rewards/popup_shop_reward.h"
 #include "shop/screen/chest_draws.h"
 #include "shop/screen/screen_shop.h"
@@ -56,6 +56,10 @@ void ShowPopChestGear(const GearList& items, Chest chest) {
     OpenChest().InitDataGear(items, chest);
 }
 
+void ShowPopChestHero(const List<Reward>& pieces) {
+    OpenChest().InitDataHero(pieces);
+}
+
 }  // namespace
 
 // Pieces of random heroes.
@@ -73,7 +77,7 @@ public:
         if (!PayOrShowPacks({RewardId::Ruby, pack.rubies})) return;
         RewardBundle pieces;
         pieces.AddHeroPieces(pack.count).Grant();
-        OpenChest().InitDataHero(pieces.Rewards());
+        ShowPopChestHero(pieces.Rewards());
         CountRubiesSpent(pack.rubies, fmt::format("ruby_buy_heroespices_{}", pack.count), "tab_pack_hero");
     }
 
@@ -92,6 +96,10 @@ public:
 
     void Refresh() override {
         ShowBatches(cards_, kSupplies);
+        UpdateSEquipInfo();
+    }
+
+    void UpdateSEquipInfo() {
         info_->text = TextUtils::Format(TextUtils::SHOP_SSUPPLY_INFO, Shops::kEpicPity - State().mCount10,
                                         Shops::kSuperPity - State().mCount40);
     }
@@ -101,7 +109,7 @@ public:
         if (!PayOrShowPacks({RewardId::Ruby, supply.rubies})) return;
         GearList items(supply.count);
         std::ranges::generate(items, ChestDraws::GenSEquipment);
-        Refresh();
+        UpdateSEquipInfo();
         ShowPopChestGear(items, Chest::Gold);
         CountRubiesSpent(supply.rubies, fmt::format("ruby_s_equipment_supply_x{}", supply.count),
                          "tab_equipment_supply");
@@ -119,24 +127,12 @@ public:
     void Describe(Fields& fields) override { REQUIRED(btnFree_, wait_, keyCount_, notice_); }
     void Awake() override { RefreshOnPurchases(); }
 
-    void Refresh() override {
-        ShowKeys();
-        TimedShopView::Refresh();
-    }
-
 protected:
-    virtual void ShowKeys() = 0;
-
     void ShowOffline() override { ShowFree(false, ""); }
     void ShowOpen() override { ShowFree(true, ""); }
     void ShowFree(bool available, std::string wait) {
         btnFree_->interactable = available;
         wait_->text = std::move(wait);
-    }
-    // The server time may have been lost since the button was drawn.
-    void WatchVideo(int placement, Action reward) {
-        if (!User::Instance()->RequireTimeServer()) return;
-        AdsManager::Instance()->WatchVideo(this, std::move(reward), placement);
     }
 
     Ref<Label> keyCount_;
@@ -158,11 +154,17 @@ public:
         HANDLER(OnSilverRubyClick);
     }
 
+    void Refresh() override {
+        UpdateSilverKey();
+        BoxSection::Refresh();
+    }
+
     void OnSilverFreeClick() {
-        WatchVideo(kSilverBoxVideo, [this] {
-            State().mFreeSilver = User::Instance()->EndOfToday();
+        const auto reward = [this](int64_t now) {
+            State().mFreeSilver = EndOfDay(now);
             Open();
-        });
+        };
+        WatchTimedVideo(this, reward, kSilverBoxVideo);
     }
 
     void OnSilverClick() {
@@ -180,7 +182,7 @@ private:
     int64_t OpensAt() const override { return State().mFreeSilver; }
     void ShowClosed(int64_t secondsLeft) override { ShowFree(false, CvLong2Text(secondsLeft)); }
 
-    void ShowKeys() override {
+    void UpdateSilverKey() {
         const int keys = State().mKeySilver;
         keyCount_->text = fmt::format("{}/1", keys);
         notice_->SetActive(keys > 0);
@@ -208,11 +210,17 @@ public:
         HANDLER(OnGoldClick);
     }
 
+    void Refresh() override {
+        UpdateGoldKey();
+        BoxSection::Refresh();
+    }
+
     void OnGoldFreeClick() {
-        WatchVideo(kGoldBoxVideo, [this] {
-            State().mFreeGold = User::Instance()->ServerNow() + kFreeGoldBoxEvery;
+        const auto reward = [this](int64_t now) {
+            State().mFreeGold = now + kFreeGoldBoxEvery;
             Open();
-        });
+        };
+        WatchTimedVideo(this, reward, kGoldBoxVideo);
     }
 
     void OnGoldClick() {
@@ -228,7 +236,7 @@ private:
     int64_t OpensAt() const override { return State().mFreeGold; }
     void ShowClosed(int64_t secondsLeft) override { ShowFree(false, CvLong2TextDay(secondsLeft)); }
 
-    void ShowKeys() override {
+    void UpdateGoldKey() {
         const int keys = State().mKeyGold;
         keyCount_->text = keys > 0 ? fmt::format("{}/1", keys) : "<color=#ff0000>0</color>/1";
         notice_->SetActive(keys > 0);

@@ -5,10 +5,10 @@
 #include "engine/ui/label.h"
 #include "framework/core/game_helper.h"
 #include "framework/core/text_utils.h"
-#include "framework/native/ads_manager.h"
 #include "profile/prize.h"
 #include "profile/shop/shops.h"
 #include "profile/user.h"
+#include "shop/refills/daily_limits.h"
 #include "shop/screen/shop_view.h"
 #include "shop/store/products.h"
 
@@ -37,59 +37,45 @@ constexpr float kLabelShift = 63;
 // Three times a day: the first at a tap, the others for a video.
 class DailyGift : public TimedShopView {
 public:
-    void Describe(Fields& fields) override {
-        REQUIRED(currency_, amount_, giftsLeft_, label_, videoIcon_, notice_);
-        HANDLER(OnDailyGiftClick);
-    }
+    void Describe(Fields& fields) override { REQUIRED(amount_, giftsLeft_, label_, videoIcon_, notice_); }
 
     void Refresh() override {
-        amount_->text = GameHelper::CvInt2StringF(Kind().prize.Count());
+        amount_->text = GameHelper::CvInt2StringF(gift_.prize.Count());
         TimedShopView::Refresh();
     }
 
-    void OnDailyGiftClick() {
-        if (!User::Instance()->RequireTimeServer()) return;
-        if (TakenToday() == 0) return Take();
-        AdsManager::Instance()->WatchVideo(
-            this, [this] { Take(); }, Kind().videoPlacement);
+protected:
+    explicit DailyGift(const Gift& gift) : gift_(gift) {}
+
+    void OnClick() {
+        User& user = *User::Instance();
+        if (!user.RequireTimeServer()) return;
+        if (Count().Taken() == 0) return Take(user.ServerNow());
+        WatchTimedVideo(this, std::bind_front(&DailyGift::Take, this), gift_.videoPlacement);
     }
 
 private:
-    const Gift& Kind() const { return currency_ == RewardId::Ruby ? kRubyGift : kGoldGift; }
+    DailyCount Count() const { return {State().*gift_.taken, State().*gift_.dayEnd}; }
 
-    // The day may end while the shop is open or a video plays, so every reading rolls it over first.
-    int TakenToday() const {
-        User& user = *User::Instance();
-        int& taken = State().*Kind().taken;
-        if (taken > 0 && user.IsTimeKnown() && user.ServerNow() >= State().*Kind().dayEnd) {
-            taken = 0;
-            user.SaveData();
-        }
-        return taken;
-    }
-
-    void Take() {
-        const User& user = *User::Instance();
-        const Gift& gift = Kind();
-        const int taken = TakenToday() + 1;
-        State().*gift.taken = taken;
-        State().*gift.dayEnd = user.EndOfToday();
+    void Take(int64_t now) {
+        const int taken = Count().Take(now);
         if (taken > 1) {
-            State().*gift.opensAt =
-                taken >= Shops::kGiftsPerDay ? user.EndOfToday() : user.ServerNow() + kSecondsBetweenVideos;
+            State().*gift_.opensAt =
+                taken >= Shops::kGiftsPerDay ? EndOfDay(now) : now + kSecondsBetweenVideos;
         }
         Refresh();
+        const RewardId currency = *gift_.prize.Id();
         const std::string package =
-            ToLower(EnumName(currency_)) + (taken > 1 ? "_clickads" : "_clickfree_perday");
+            ToLower(EnumName(currency)) + (taken > 1 ? "_clickads" : "_clickfree_perday");
         RewardBundle()
-            .Add(currency_, gift.prize.Count(), ResourceSource{kInShop, package, "tab_daily_gift"})
+            .Add(currency, gift_.prize.Count(), ResourceSource{kInShop, package, "tab_daily_gift"})
             .Claim();
     }
 
-    int64_t OpensAt() const override { return State().*Kind().opensAt; }
+    int64_t OpensAt() const override { return State().*gift_.opensAt; }
     void ShowOffline() override { Draw(false, 0, FreeCaption()); }
-    void ShowClosed(int64_t secondsLeft) override { Draw(false, TakenToday(), CvLong2Text(secondsLeft)); }
-    void ShowOpen() override { Draw(true, TakenToday(), FreeCaption()); }
+    void ShowClosed(int64_t secondsLeft) override { Draw(false, Count().Taken(), CvLong2Text(secondsLeft)); }
+    void ShowOpen() override { Draw(true, Count().Taken(), FreeCaption()); }
 
     static std::string FreeCaption() { return TextUtils::InLanguage("Miễn phí", "Free"); }
 
@@ -103,14 +89,38 @@ private:
         label_->node->SetAnchoredPosition({taken > 0 ? kLabelShift : 0, label_->node->AnchoredPosition().y});
     }
 
-    // Gold or Ruby.
-    RewardId currency_ = RewardId::Ruby;
+    const Gift gift_;
     Ref<Label> amount_;
     Ref<Label> giftsLeft_;
     Ref<Label> label_;
     Ref<Node> videoIcon_;
     Ref<Node> notice_;
 };
-REGISTER_COMPONENT(DailyGift);
+
+class DailyRubyGift : public DailyGift {
+public:
+    DailyRubyGift() : DailyGift(kRubyGift) {}
+
+    void Describe(Fields& fields) override {
+        DailyGift::Describe(fields);
+        HANDLER(OnDailyRubyClick);
+    }
+
+    void OnDailyRubyClick() { OnClick(); }
+};
+REGISTER_COMPONENT(DailyRubyGift);
+
+class DailyGoldGift : public DailyGift {
+public:
+    DailyGoldGift() : DailyGift(kGoldGift) {}
+
+    void Describe(Fields& fields) override {
+        DailyGift::Describe(fields);
+        HANDLER(OnDailyGoldClick);
+    }
+
+    void OnDailyGoldClick() { OnClick(); }
+};
+REGISTER_COMPONENT(DailyGoldGift);
 
 }  // namespace game

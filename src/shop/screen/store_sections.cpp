@@ -19,11 +19,6 @@ namespace {
 
 constexpr float kIconSize = 120;
 
-// Short, but with every digit that counts: "20K", "3.25K".
-std::string ExactShortText(int amount) {
-    return amount < 1000 ? std::to_string(amount) : ToText(amount / 1000.f) + "K";
-}
-
 }  // namespace
 
 // Sold once.
@@ -59,15 +54,18 @@ REGISTER_COMPONENT(StarterPackSection);
 class ChapterPackSection : public ShopView {
 public:
     void Describe(Fields& fields) override {
-        REQUIRED(title_, picture_, pictures_, slots_, btnChapter_, btnBack_, btnNext_, mPageChaps_, mIcPages_);
+        REQUIRED(title_, picture_, pictures_, slots_, btnChapter_, btnBack_, btnNext_, mPageChaps_,
+                 mIcPages_);
         HANDLER(OnChapterPackClick);
         HANDLER(OnBackChapterClick);
         HANDLER(OnNextChapterClick);
     }
     void Awake() override { RefreshOnPurchases(); }
 
+    void Refresh() override { InitChapterLayer(); }
+
     // The chapter on show stays; once it is bought, the next page follows, or the first.
-    void Refresh() override {
+    void InitChapterLayer() {
         const int shown = mlsChapter_.empty() ? -1 : mlsChapter_[mIdxPageChap_];
         mlsChapter_.clear();
         const int furthest = User::Instance()->mGamePrg->mMaxChapter;
