@@ -45,8 +45,8 @@ const Attack kAttacks[] = {
     {TypeSkill::SkillReflectScreen, &Totals::SkillReflectScreen, 0, 4},
     {TypeSkill::SkillRefelctSlow, &Totals::SkillSlow, 5},
     {TypeSkill::SkillReflectLimit, &Totals::SkillReflectLimit},
-    {TypeSkill::SkillCatapul},
-    {TypeSkill::SkillLineWeapon},
+    {TypeSkill::SkillCatapul, &Totals::SkillCatapul},
+    {TypeSkill::SkillLineWeapon, &Totals::SkillLineWeapon},
 
     {TypeSkill::SkillRobotAutoAmin01, &Totals::SkillRobotAutoAmin01, 0, 4},
     {TypeSkill::SkillRobotAutoAmin02, &Totals::SkillRobotAutoAmin02, 0, 4},

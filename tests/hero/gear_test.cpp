@@ -5,6 +5,7 @@
 #include "hero/bullets/area_bullets.h"
 #include "hero/bullets/blasts.h"
 #include "hero/bullets/bombs.h"
+#include "hero/bullets/contact_bullets.h"
 #include "hero/bullets/lightning_bullets.h"
 #include "hero/bullets/ultimate_bullets.h"
 #include "hero/character/character_gun_auto.h"
@@ -215,6 +216,37 @@ TEST_F(Gear, TheBestStaffAlsoCastsBackwardsEveryThirdTime) {
     EXPECT_FLOAT_EQ(FindAll<BulletMagic>()[0]->raidusExplosion, 0.8f);
 }
 
+TEST_F(Gear, TheBestRevolverReloadsFasterAndItsLargerLoadPierces) {
+    Wear({Kind::DoubleRevolver}, God);
+    EXPECT_FLOAT_EQ(hero->mainWeapon->fireReload, 0.85f * 0.8f);
+    PlaceDummy<EnemySnake>({0, 1.5f});
+    const auto behind = PlaceDummy<EnemySnake>({0, 3});
+    behind->defCurr = 0;
+    hero->pauseWeapon = false;
+    Do("wait 0.95");
+    EXPECT_NEAR(kDummyHp - behind->hpCurr, hero->GetAtk() * 5, 0.1f);
+}
+
+TEST_F(Gear, TheBestLaserFiresTwoWiderVolleysWithADoubledBeam) {
+    Wear({Kind::LazerSword}, God);
+    hero->pauseWeapon = false;
+    Do("wait 0.7");
+    const auto beams = FindAll<BulletFollowDirect>();
+    ASSERT_EQ(beams.Count(), 4);
+    const float doubled = 2 * hero->mainWeapon->GetAtk();
+    EXPECT_EQ(std::ranges::count_if(beams, [&](const auto& beam) { return beam->damage == doubled; }), 2);
+}
+
+TEST_F(Gear, TheBestHammerChainsFurtherAndItsSuperThunderLastsLonger) {
+    Wear({Kind::MjolnirHammer}, God);
+    PlaceDummy<EnemySnake>({2, 0});
+    hero->mainWeapon->LevelUp(5);
+    hero->pauseWeapon = false;
+    ASSERT_TRUE(driver.WaitUntil(2, [] { return !FindAll<BulletElectricThor>().empty(); }));
+    EXPECT_EQ(FindAll<BulletElectricThor>()[0]->maxThunder, 4);
+    EXPECT_FLOAT_EQ(FindAll<BulletSuperThunder>()[0]->timeLife, 2.2f);
+}
+
 TEST_F(Gear, TheBestSwordSweepsAllRoundAlsoAfterItWasHidden) {
     Wear({Kind::IronSword}, God);
     hero->mainWeapon->SetActive(false);
@@ -247,6 +279,7 @@ TEST_F(Gear, ARareHammerFliesBackAndIsThrownAgain) {
         EXPECT_LT(Distance(hammer->Position(), hero->Position()), 0.1f);
         // Out and back, each with its lightning.
         EXPECT_NEAR(kDummyHp - enemy->hpCurr, hero->GetAtk() * (2 + 0.3f) * 2 * throws, 0.1f);
+        EXPECT_NEAR(CoreGame::PerkDamakgeInfo.mainWeapon, kDummyHp - enemy->hpCurr, 0.1f);
     }
 }
 

@@ -1,6 +1,9 @@
+#include "battle_screens/perks/gacha_controller.h"
 #include "enemies/actors/plain_enemies.h"
 #include "engine/anim/skeleton.h"
+#include "engine/engine.h"
 #include "hero/skills/base_skill.h"
+#include "hero/skills/passive_skills.h"
 #include "hero/weapons/base_weapon.h"
 #include "support/arena_test.h"
 
@@ -129,7 +132,7 @@ TEST_F(Hero, PassivesScaleWeaponAndSkillOnceHoweverOftenTheyAreApplied) {
         hero->LevelUpPasstiveSkill(TypePassiveSkill::SkillPassiveArmMetal, 4);
     }
     EXPECT_FLOAT_EQ(hero->mainWeapon->GetAtk(), 36 * 1.4f);
-    EXPECT_FLOAT_EQ(hero->mainWeapon->fireReload, 0.54f);
+    EXPECT_FLOAT_EQ(hero->mainWeapon->fireReload, 0.459f);
     const auto cards = hero->GetSkillActive(TypeSkill::SkillThrowCard);
     EXPECT_FLOAT_EQ(cards->GetAtk(), 36 * 1.2f);
     EXPECT_FLOAT_EQ(cards->timeDelaySkill, 1.44f);
@@ -149,6 +152,62 @@ TEST_F(Hero, TheCounterAttackAnswersTheFifthHitAfterItsCoolDown) {
     Do("wait 3");
     EXPECT_EQ(takeHits(4), 0);
     EXPECT_EQ(takeHits(1), 60);
+}
+
+TEST_F(Hero, EveryCardCanBeRaisedToItsTopAndAllFightTogether) {
+    const GachaController& perks = *GachaController::Instance();
+    Do("immortal on");
+    Do("spawn Snake 10");
+    hero->pauseWeapon = false;
+    for (const auto& card : perks.DATA_CARD_PERK->cards) {
+        SCOPED_TRACE(card.stem);
+        Do(fmt::format("perk {} 6\nwait 0.1", card.id));
+        EXPECT_EQ(perks.GetLevelOfPerk(card.id), card.TopLevel());
+        if (Perk::IsWeapon(card.id)) {
+            EXPECT_EQ(ToInt(hero->mainWeapon->typeWeapon), card.id);
+            EXPECT_EQ(hero->mainWeapon->level, 5);
+        }
+    }
+    EXPECT_EQ(hero->allSkillsCurr.Count(), 16);
+    EXPECT_EQ(hero->allSkillsPassiveGameCurr.Count(), 15);
+    for (const auto& special : perks.DATA_CARD_PERK->specialCards) {
+        Do(fmt::format("perk {} 6\nwait 0.1", special.id));
+    }
+    EXPECT_EQ(hero->allSkillsCurr.Count(), 13) << "six skills are used up and three are new";
+}
+
+TEST_F(Hero, AwakeningNeedsBothTheAttackAndItsPairedPassiveAtTheirTop) {
+    Do("perk 100 5\nperk 6 4\nperk 22 4");
+    const auto lightning = hero->GetSkillActive(TypeSkill::SkillElectric);
+    const auto battery = hero->GetSkillPassive(TypePassiveSkill::SkillPassivebattery);
+    const auto levelsAfterAwakening = [&] {
+        hero->mainWeapon->DoAwakePower(*hero);
+        battery->DoAwakePower(*hero);
+        return List<int>{hero->mainWeapon->level, lightning->level};
+    };
+    EXPECT_EQ(levelsAfterAwakening(), (List<int>{4, 3}));
+    battery->LevelUpSkill();
+    EXPECT_EQ(levelsAfterAwakening(), (List<int>{5, 3}));
+    lightning->LevelUpSkill();
+    EXPECT_EQ(levelsAfterAwakening(), (List<int>{5, 5}));
+}
+
+TEST_F(Hero, TheDebugKeysGiveNothingToAPlayerAndStopAtTheTopLevels) {
+    Do("perk 1 1");
+    hero->pauseWeapon = false;
+    Do("key Space\nkey Q\nkey F\nkey M\nwait 1\nexpect no-panel PopupPerkGacha");
+    EXPECT_EQ(hero->mainWeapon->level, 0);
+    EXPECT_EQ(hero->allSkillsCurr[0]->level, 0);
+    EXPECT_TRUE(hero->allSkillsPassiveGameCurr.empty());
+
+    // The driver has no switch for them.
+    const_cast<Host&>(Engine::GetHost()).debugKeys = true;
+    for (int press = 0; press < 7; ++press) {
+        Do("key Space\nkey Q\nkey F\nwait 0.1");
+    }
+    EXPECT_EQ(hero->mainWeapon->level, 5);
+    EXPECT_EQ(hero->allSkillsCurr[0]->level, 5);
+    EXPECT_EQ(hero->GetSkillPassive(TypePassiveSkill::SkillSuperGrow)->level, 4);
 }
 
 }  // namespace

@@ -61,14 +61,16 @@ void RaisePerk(Driver&, const Arguments& arguments) {
     const int id = arguments.Int(0);
     PlayerCharacter& hero = *RequireBattle().PlayerCharacter;
     GachaController& model = *GachaController::Instance();
-    if (!model.DATA_CARD_PERK->FindCard(id) && !model.DATA_CARD_PERK->FindSpecial(id))
+    const auto* card = model.DATA_CARD_PERK->FindCard(id);
+    if (!card && !model.DATA_CARD_PERK->FindSpecial(id))
         throw Failure(fmt::format("there is no perk {}", id));
     if (Perk::IsWeapon(id) && id != model.idDefault) {
         hero.TakeUpWeapon(static_cast<TypeWeapon>(id));
         model.unlockedPerks.RemoveIf([](const UnlockedPerk& perk) { return Perk::IsWeapon(perk.id); });
         model.InitDefaultData(id);
     }
-    for (int level = model.GetLevelOfPerk(id); level < arguments.Int(1); ++level) {
+    const int wanted = card ? std::min(arguments.Int(1), card->TopLevel()) : arguments.Int(1);
+    for (int level = model.GetLevelOfPerk(id); level < wanted; ++level) {
         model.TryUnlockingPerk(id);
     }
 }

@@ -37,12 +37,15 @@ struct PerkDamakgeInfo {
     float SkillBombStun = 0;
     float SkillNuclear = 0;
     float SkillRobotAutoAmin03 = 0;
+    float SkillCatapul = 0;
+    float SkillLineWeapon = 0;
 
     float Total() const {
         return mainWeapon + SkillDeathSaw + SkillBomb + SkillThrowWeapon + SkillThrowCard +
                SkillReflectScreen + SkillBombExplosion + SkillElectric + SkillRobotAutoAmin02 + SkillSlow +
                SkillSoundWave + SkillRobotAutoAmin01 + SkillStoneFromSky + SkillChemicalBucket +
-               SkillReflectLimit + SkillBombStun + SkillNuclear + SkillRobotAutoAmin03;
+               SkillReflectLimit + SkillBombStun + SkillNuclear + SkillRobotAutoAmin03 + SkillCatapul +
+               SkillLineWeapon;
     }
 };
 

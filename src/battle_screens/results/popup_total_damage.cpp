@@ -32,6 +32,8 @@ constexpr Source kSources[] = {
     {TypeSkill::SkillStoneFromSky, &PerkDamakgeInfo::SkillStoneFromSky},
     {TypeSkill::SkillChemicalBucket, &PerkDamakgeInfo::SkillChemicalBucket},
     {TypeSkill::SkillReflectLimit, &PerkDamakgeInfo::SkillReflectLimit},
+    {TypeSkill::SkillCatapul, &PerkDamakgeInfo::SkillCatapul},
+    {TypeSkill::SkillLineWeapon, &PerkDamakgeInfo::SkillLineWeapon},
     {TypeSkill::SkillBombStun, &PerkDamakgeInfo::SkillBombStun},
     {TypeSkill::SkillNuclear, &PerkDamakgeInfo::SkillNuclear},
     {TypeSkill::SkillRobotAutoAmin03, &PerkDamakgeInfo::SkillRobotAutoAmin03},

@@ -40,7 +40,7 @@ void BulletAllwaysDamge::UpdateSize() {
 
 void BulletAllwaysDamge::DoMove() {
     HeroBullet::DoMove();
-    Tick(kTickSeconds);
+    CountDamage(Tick(kTickSeconds));
 }
 
 int BulletAllwaysDamge::Tick(float interval) {
@@ -64,7 +64,7 @@ List<Ref<BaseEnemy>> BulletAllwaysDamge::ReachEnemies() {
 }
 
 void BulletElectrix::DoMove() {
-    CoreGame::PerkDamakgeInfo.*total_ += damage * Tick(kElectricTickSeconds);
+    CountDamage(Tick(kElectricTickSeconds));
 }
 
 void BulletElectrix::PlaySound() {
@@ -77,15 +77,14 @@ void BulletBallKnockBack::Describe(Fields& fields) {
 }
 
 void BulletBallKnockBack::DoMove() {
-    HeroBullet::DoMove();
-    CoreGame::PerkDamakgeInfo.*total_ += damage * Tick(kTickSeconds);
+    BulletAllwaysDamge::DoMove();
     if (!IsActive() || delayTimeActiveBullet <= 0) return;
 
     // A fist's countdown runs at double speed.
     delayTimeActiveBullet -= Time::Delta();
     for (const auto& enemy : ReachEnemies()) {
-        if (!enemy->IsBoss())
-            enemy->DoGetHitKnockBackNoMass(pushSeconds_, force, 0, enemy->DirectionToHero());
+        if (enemy->IsBoss()) continue;
+        enemy->DoGetHitKnockBackNoMass(pushSeconds_, force, 0, enemy->DirectionToHero());
     }
 }
 
@@ -102,6 +101,11 @@ BulletBall::BulletBall() {
 void BulletBall::UpdateSize() {
     BulletBallKnockBack::UpdateSize();
     sizeExplosion += kBallExtraRadius * node->Scale().x;
+}
+
+void GroundArea::DoMove() {
+    HeroBullet::DoMove();
+    Tick(kTickSeconds);
 }
 
 void BulletTrailFire::DoMove() {

@@ -7,7 +7,7 @@ namespace game {
 
 class BaseEnemy;
 
-// Hurts every enemy inside twice a second, whatever the contacts. An enemy that enters only feeds the total.
+// Hurts every enemy inside twice a second, whatever the contacts.
 class BulletAllwaysDamge : public HeroBullet {
 public:
     // Seconds to the next tick. A reused area goes on where it left off.
@@ -22,7 +22,7 @@ public:
     // Measures the radius anew, from the collider and the scale.
     virtual void UpdateSize();
     void DoMove() override;
-    void DoActiveBullet(BaseCharacter&) override { CountDamage(); }
+    void DoActiveBullet(BaseCharacter&) override {}
 
 protected:
     // Counts the frame off; when the time is up, hurts those inside. Answers how many were hurt.
@@ -37,7 +37,6 @@ public:
     BulletElectrix() : BulletAllwaysDamge(&PerkDamakgeInfo::SkillElectric) {}
 
     void DoMove() override;
-    void DoActiveBullet(BaseCharacter&) override {}
     void PlaySound() override;
 };
 
@@ -65,16 +64,25 @@ public:
     void UpdateSize() override;
 };
 
-// A poison puddle.
-class BulletChemical : public BulletAllwaysDamge {
+// An area on the ground. Its total counts each enemy once, as it enters, and not the ticks.
+class GroundArea : public BulletAllwaysDamge {
 public:
-    BulletChemical() : BulletAllwaysDamge(&PerkDamakgeInfo::SkillChemicalBucket) {}
+    using BulletAllwaysDamge::BulletAllwaysDamge;
+
+    void DoMove() override;
+    void DoActiveBullet(BaseCharacter&) override { CountDamage(); }
+};
+
+// A poison puddle.
+class BulletChemical : public GroundArea {
+public:
+    BulletChemical() : GroundArea(&PerkDamakgeInfo::SkillChemicalBucket) {}
 };
 
 // A nuclear bomb's fallout.
-class BulletExplosionNuclear : public BulletAllwaysDamge {
+class BulletExplosionNuclear : public GroundArea {
 public:
-    BulletExplosionNuclear() : BulletAllwaysDamge(&PerkDamakgeInfo::SkillNuclear) {}
+    BulletExplosionNuclear() : GroundArea(&PerkDamakgeInfo::SkillNuclear) {}
 
     void PlaySound() override {}
 };

@@ -43,7 +43,10 @@ void BulletAutoAim::DoMove() {
     if (!autoAim_) return HeroBullet::DoMove();
     if (count_ >= maxReflect) return DoDestroy();
 
-    if (target_ && (target_->isDead || !target_->canTarget)) FindTarget();
+    if (target_ && (target_->isDead || !target_->canTarget)) {
+        FindTarget();
+        if (!target_) return;
+    }
     if (target_) posTarget_ = target_->Position();
     if (Distance(Position(), posTarget_) < kArrived) {
         if (!target_) return DoDestroy();

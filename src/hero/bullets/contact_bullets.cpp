@@ -63,7 +63,7 @@ void BulletKnockBack::Describe(Fields& fields) {
 }
 
 void BulletKnockBack::Awake() {
-    if (node->name == "eff") total_ = &PerkDamakgeInfo::mainWeapon;
+    if (node->name == "eff") FeedTotal(&PerkDamakgeInfo::mainWeapon);
 }
 
 void BulletKnockBack::DoActiveBullet(BaseCharacter& target) {

@@ -23,8 +23,8 @@ void HeroBullet::DoActiveBullet(BaseCharacter& target) {
     CountDamage();
 }
 
-void HeroBullet::CountDamage() const {
-    if (total_) CoreGame::PerkDamakgeInfo.*total_ += damage;
+void HeroBullet::CountDamage(int hits) const {
+    if (total_) CoreGame::PerkDamakgeInfo.*total_ += damage * hits;
 }
 
 }  // namespace game

@@ -16,17 +16,19 @@ public:
 
     // Shows the child "upgrade2" when awakened, else "upgrade1".
     virtual void OpenUpdate(bool isAwake);
+    // For a class that serves several skills.
+    void FeedTotal(DamageTotal total) { total_ = total; }
     void DoActiveBullet(BaseCharacter& target) override;
 
 protected:
-    // Adds `damage` to the total.
-    void CountDamage() const;
+    // Adds `damage` to the total, for each hit.
+    void CountDamage(int hits = 1) const;
 
-    DamageTotal total_;
     // The look that it shows, to pass on to what it leaves behind.
     bool isAwake_ = false;
 
 private:
+    DamageTotal total_;
     Ref<Node> upgrade1_;
     Ref<Node> upgrade2_;
 };

@@ -36,7 +36,7 @@ void BulletMissibleHoming::OnUnActive() {
 
 void BulletMissibleHoming::OpenImgBullet(TypeAutoBot robot) {
     robot_ = robot;
-    total_ = kRobotTotals[ToInt(robot)];
+    FeedTotal(kRobotTotals[ToInt(robot)]);
     ShowOnly(bulletsAngleEvil_, robot);
 }
 

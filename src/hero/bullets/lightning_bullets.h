@@ -8,7 +8,7 @@ namespace game {
 class BaseEnemy;
 
 // Its weapon flies it out and back. Every enemy that it strikes starts a chain bolt.
-class BulletThor : public HeroBullet {
+class BulletThor : public MainWeaponBullet {
 public:
     float dameLighing = 0;
     // More jumps for each bolt.

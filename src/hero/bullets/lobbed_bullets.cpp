@@ -106,6 +106,7 @@ void BulletCatapul::DoMove() {
 void BulletCatapul::DoActiveBullet(BaseCharacter& target) {
     if (!activeAllways) DoDestroy();
     target.DoGetHitKnockBack(kBoulderPushSeconds, kBoulderForce, damage);
+    CountDamage();
 }
 
 }  // namespace game

@@ -67,6 +67,7 @@ public:
     // Seconds of rolling.
     float timeLifeBucket = 0;
 
+    BulletCatapul() : HeroBullet(&PerkDamakgeInfo::SkillCatapul) {}
     void Describe(Fields& fields) override;
     void Initlize(Vec2 direction = {0, 0}) override;
     void DoMove() override;

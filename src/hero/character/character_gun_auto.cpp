@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kRecoilsPerSecond = 7;
 constexpr float kBulletSeconds = 1;
+constexpr float kHitFlashSeconds = 0.2f;
 // Units a second for a `speedBulletActive` of 1.
 constexpr float kHomingSpeed = 35;
 
@@ -85,6 +86,13 @@ void CharacterGunAuto::Fire(BaseEnemy& target) const {
             bullet->Face(prey->Position() - bullet->Position());
             bullet->SetPosition(MoveTowards(bullet->Position(), prey->Position(), speed * Time::Delta()));
         });
+}
+
+void CharacterGunAuto::AnimHit() {
+    node->tint = colors::kRed;
+    AddEff({.typeEff = TypeEffect::Hit, .seconds = kHitFlashSeconds, .onEnd = [this] {
+                node->tint = colors::kWhite;
+            }});
 }
 
 void CharacterGunAuto::AnimDead() {

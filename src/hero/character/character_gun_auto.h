@@ -20,6 +20,7 @@ public:
     void OpenUpdate(bool isAwake);
     void Move() override;
     void DoGetHit(float, const Action& = {}, bool = false) override {}
+    void AnimHit() override;
     void AnimDead() override;
 
 private:

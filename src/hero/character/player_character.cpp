@@ -51,6 +51,12 @@ Ref<Skill> FindSkill(const List<Ref<Skill>>& skills, Type Skill::*field, Type ty
     return nullptr;
 }
 
+template <class Skill>
+Ref<Skill> Own(List<Ref<Skill>>& owned, const Ref<Skill>& skill) {
+    if (skill && !owned.Contains(skill)) owned.push_back(skill);
+    return skill;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(PlayerCharacter);
@@ -111,14 +117,29 @@ void PlayerCharacter::DoUpdateCharacter() {
     BaseCharacter::DoUpdateCharacter();
     if (isDead) return;
 
-    if (mainWeapon && !pauseWeapon) mainWeapon->DoUpdateWeapon();
+    if (!pauseWeapon) DoWeapon();
+    DoSkillPerk();
+    if (timeUntimate > 0) timeUntimate -= Time::Delta();
+    if (!BonusConfigCharacter.canAutoHealthHp) {
+        TreeHealHp();
+        AutoHealHp();
+    }
+    DoUpdateLayer();
+    CoreGame::doSomethingUpdatePlayer(*this);
+}
+
+void PlayerCharacter::DoWeapon() {
+    if (mainWeapon) mainWeapon->DoUpdateWeapon();
+}
+
+void PlayerCharacter::DoSkillPerk() {
     for (const auto& skill : allSkillsCurr) {
         skill->DoUpdate();
     }
-    if (timeUntimate > 0) timeUntimate -= Time::Delta();
-    if (!BonusConfigCharacter.canAutoHealthHp) Regenerate();
+}
+
+void PlayerCharacter::DoUpdateLayer() {
     transLayer_->z = Position().y * kDepthPerUnit;
-    CoreGame::doSomethingUpdatePlayer(*this);
 }
 
 // The bars also follow what happens while the battle is paused, such as a healing card.
@@ -187,9 +208,8 @@ void PlayerCharacter::LevelUpActiveSkill(TypeSkill type, int level) {
 
     Ref<BaseSkill> skill = GetSkillActive(type);
     if (!skill) {
-        skill = FindSkill(CoreGame::Instance()->allSkillActive, &BaseSkill::typeSkill, type);
+        skill = AddSkillActive(type);
         if (!skill) return Log::Error("The battle scene has no {}", EnumName(type));
-        allSkillsCurr.push_back(skill);
         skill->Intialize();
     }
     skill->LevelUp(level);
@@ -202,15 +222,15 @@ void PlayerCharacter::LevelUpRandomPerk(int level) {
 }
 
 void PlayerCharacter::LevelUpPasstiveSkill(TypePassiveSkill type, int level) {
-    const auto passive = FindSkill(CoreGame::Instance()->allSkillPasstive, &BaseSkillPassive::type, type);
+    const auto passive = AddSkillPasstive(type);
+    if (!passive) return Log::Error("The battle scene has no {}", EnumName(type));
     passive->LevelUp(level);
-    if (!allSkillsPassiveGameCurr.Contains(passive)) allSkillsPassiveGameCurr.push_back(passive);
 
     AdapterPasstive();
     for (const auto& skill : allSkillsCurr) {
         skill->AdapterPassivePlayer();
     }
-    mainWeapon->AdapterPassivePlayer();
+    mainWeapon->Apply();
 }
 
 Ref<BaseSkill> PlayerCharacter::GetSkillActive(TypeSkill type) const {
@@ -221,10 +241,19 @@ Ref<BaseSkillPassive> PlayerCharacter::GetSkillPassive(TypePassiveSkill type) co
     return FindSkill(allSkillsPassiveGameCurr, &BaseSkillPassive::type, type);
 }
 
+Ref<BaseSkill> PlayerCharacter::AddSkillActive(TypeSkill type) {
+    return Own(allSkillsCurr, FindSkill(CoreGame::Instance()->allSkillActive, &BaseSkill::typeSkill, type));
+}
+
+Ref<BaseSkillPassive> PlayerCharacter::AddSkillPasstive(TypePassiveSkill type) {
+    return Own(allSkillsPassiveGameCurr,
+               FindSkill(CoreGame::Instance()->allSkillPasstive, &BaseSkillPassive::type, type));
+}
+
 void PlayerCharacter::RemoveSkillActive(TypeSkill type) {
     const Ref<BaseSkill> skill = GetSkillActive(type);
     if (!skill) return;
-    skill->SetActive(false);
+    skill->DoUnActive();
     allSkillsCurr.Remove(skill);
 }
 

@@ -75,6 +75,10 @@ public:
     // For its first second the hero only makes its entrance.
     bool doneDelayStart() const { return timeDelayStart_ <= 0; }
     void SkipStartDelay() { timeDelayStart_ = 0; }
+    // The update's steps: the main weapon, the owned skills, and sorting by height.
+    virtual void DoWeapon();
+    virtual void DoSkillPerk();
+    void DoUpdateLayer();
     void ResumePlayer();
 
     // The stick's events: a press only turns the hero, a drag also moves it.
@@ -91,6 +95,9 @@ public:
     // Unset when not owned.
     Ref<BaseSkill> GetSkillActive(TypeSkill type) const;
     Ref<BaseSkillPassive> GetSkillPassive(TypePassiveSkill type) const;
+    // Makes the scene's object of that kind an owned one. Unset when the scene has none.
+    Ref<BaseSkill> AddSkillActive(TypeSkill type);
+    Ref<BaseSkillPassive> AddSkillPasstive(TypePassiveSkill type);
     void RemoveSkillActive(TypeSkill type);
 
     // The ultimate's button.
@@ -131,7 +138,9 @@ private:
 
     void RestoreLife(float shareOfHp);
     void AddBonusSkillPoint();
-    void Regenerate();
+    // Regeneration: from the skill tree, and from the passive.
+    void TreeHealHp();
+    void AutoHealHp();
 
     // The look: mirrored to face the aim, and sorted by height.
     Ref<Node> transLayer_;

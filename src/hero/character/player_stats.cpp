@@ -87,13 +87,15 @@ void PlayerCharacter::AddHealth(float health) {
     hpCurr = std::min(hpCurr + Raised(health, BonusSkillPoint.bonusStealHealth / 100 + bonusHealth), GetHp());
 }
 
-void PlayerCharacter::Regenerate() {
+void PlayerCharacter::TreeHealHp() {
     if (timeTreeHeal_ < 0) {
         timeTreeHeal_ = kTreeHealSeconds;
         AddHealth(GetHp() * BonusSkillPoint.autoHealHp / 100);
     }
     timeTreeHeal_ -= Time::Delta();
+}
 
+void PlayerCharacter::AutoHealHp() {
     if (timeHealth_ < 0) {
         timeHealth_ = kPassiveHealSeconds;
         // The healing bonuses do not count here.

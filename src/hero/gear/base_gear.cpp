@@ -6,25 +6,20 @@
 namespace game {
 
 void BaseGear::Intialize(const DataGear& table, BonusGear& bonusGear) {
-    struct Sums {
-        float BonusGear::*flat;
-        float BonusGear::*fraction;
-    };
-    // By `HeroStat`.
-    static constexpr Sums kSums[] = {{&BonusGear::atk, &BonusGear::bonusAtk},
-                                     {&BonusGear::def, &BonusGear::bonusDef},
-                                     {&BonusGear::hp, &BonusGear::bonusHp}};
-
     const Row* row = table.GetGear(ToInt(typeGearAccessory), typeRarity);
     if (!row) {
         return Log::Error("GearInGame has no row for {} {}", EnumName(typeRarity),
                           EnumName(typeGearAccessory));
     }
     ReloadData(*row);
-    const Sums& sums = kSums[static_cast<int>(stat_)];
-    bonusGear.*sums.flat += currentValue;
-    bonusGear.*sums.fraction += StatPercent(*row) / 100;
-    bonusGear.bonusExp += bonusExp_;
+    fraction_ = StatPercent(*row) / 100;
+    bonusGear.atk += GetAtkGear();
+    bonusGear.def += GetDefGear();
+    bonusGear.hp += GetHpGear();
+    bonusGear.bonusAtk += GetAtkBonus();
+    bonusGear.bonusDef += GetDefBonus();
+    bonusGear.bonusHp += GetHpBonus();
+    bonusGear.bonusExp += GetExpBonus();
     bonusGear.bonusGold += bonusGold_;
 }
 

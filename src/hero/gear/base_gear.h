@@ -31,6 +31,15 @@ public:
     // Adds its share to the sums and switches its specials on.
     virtual void Intialize(const DataGear& table, BonusGear& bonusGear);
 
+    // Its share of each sum, once it is set up: flat, then as fractions.
+    int GetAtkGear() const { return FlatOf(HeroStat::Attack); }
+    int GetDefGear() const { return FlatOf(HeroStat::Defence); }
+    int GetHpGear() const { return FlatOf(HeroStat::HitPoints); }
+    float GetAtkBonus() const { return FractionOf(HeroStat::Attack); }
+    float GetDefBonus() const { return FractionOf(HeroStat::Defence); }
+    float GetHpBonus() const { return FractionOf(HeroStat::HitPoints); }
+    float GetExpBonus() const { return bonusExp_; }
+
 protected:
     explicit BaseGear(HeroStat stat) : stat_(stat) {}
 
@@ -47,7 +56,11 @@ protected:
     float bonusGold_ = 0;
 
 private:
+    int FlatOf(HeroStat stat) const { return stat == stat_ ? currentValue : 0; }
+    float FractionOf(HeroStat stat) const { return stat == stat_ ? fraction_ : 0; }
+
     HeroStat stat_;
+    float fraction_ = 0;
 };
 
 // The item that decides the main weapon.

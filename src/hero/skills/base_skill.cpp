@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "hero/bullets/hero_bullet.h"
 #include "hero/character/player_character.h"
+#include "hero/skills/passive_skills.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ void BaseSkill::RestoreTemplateValues() {
 }
 
 void BaseSkill::DoUpdate() {
-    if (Input::DebugKeyDown("Q") && !IsAwakeSkill()) LevelUp(level + 1);
+    if (Input::DebugKeyDown("Q")) LevelUpSkill();
 
     DoMove();
     if (isAllawayActive) {
@@ -67,6 +68,19 @@ void BaseSkill::DoUpdate() {
         DoActive();
         time_ = timeDelaySkill;
     }
+}
+
+void BaseSkill::LevelUpSkill() {
+    if (!IsLevelMax()) LevelUp(level + 1);
+}
+
+void BaseSkill::DoAwakePower(const PlayerCharacter& hero) {
+    if (IsMaxSkill() && BaseSkillPassive::HasMasteredPairOf(hero, ToInt(typeSkill))) LevelUpSkill();
+}
+
+void BaseSkill::OnTriggerEnter(Collider& other) {
+    if (other.node->layer != ConfigGame::LayerEnemy) return;
+    if (auto* enemy = other.node->TryGet<BaseCharacter>()) enemy->Destroy();
 }
 
 float BaseSkill::GetAtk() const {

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "battle/core/config_game.h"
+#include "engine/physics/physics.h"
 #include "framework/core/game_types.h"
 
 namespace game {
 
 class HeroBullet;
+class PlayerCharacter;
 
 // An attack that a perk card gives the hero. The battle scene holds one hidden object of each kind; once the
 // hero owns it, it updates it every frame. A subclass says what its level's numbers are (`ReadLevel`) and
 // what its attack is (`DoActive` after each cool-down, or `DoActiveAllway` every frame).
-class BaseSkill : public Component {
+class BaseSkill : public Component, public ContactListener {
 public:
     // The numbers of the level, with the passives on top. Those that `ReadLevel` leaves alone start from the
     // template's value every time.
@@ -37,9 +39,19 @@ public:
     // Applies the level anew: after a level-up, and after every passive.
     virtual void AdapterPassivePlayer();
     virtual void DoUpdate();
+    // One level more, up to the awakened one.
+    void LevelUpSkill();
+    // Awakens it when both it and its paired passive have their last ordinary level.
+    virtual void DoAwakePower(const PlayerCharacter& hero);
+    // When an evolution uses it up.
+    virtual void DoUnActive() { SetActive(false); }
+    // A collider on the skill's own object kills whatever enemy it touches.
+    void OnTriggerEnter(Collider& other) override;
 
     // The damage of one hit, from the hero's attack at this moment.
     float GetAtk() const;
+    bool IsMaxSkill() const { return level >= ConfigGame::LevelAwakePower - 1; }
+    bool IsLevelMax() const { return IsAwakeSkill(); }
     bool IsAwakeSkill() const { return level >= ConfigGame::LevelAwakePower; }
 
 protected:

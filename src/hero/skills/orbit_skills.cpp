@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "hero/bullets/contact_bullets.h"
 #include "hero/character/player_character.h"
+#include "hero/skills/passive_skills.h"
 #include "hero/weapons/weapon_electric.h"
 
 namespace game {
@@ -33,6 +34,11 @@ void SkillDeathSaw::LevelUp(int newLevel) {
     level = newLevel;
     if (!isConfigSelf_) AdapterPassivePlayer();
     SpawnSaw();
+}
+
+void SkillDeathSaw::DoAwakePower(const PlayerCharacter& hero) {
+    const auto battery = hero.GetSkillPassive(TypePassiveSkill::SkillPassivebattery);
+    if (IsMaxSkill() && battery && battery->IsMaxSkill()) LevelUpSkill();
 }
 
 void SkillDeathSaw::ReadLevel() {
@@ -79,6 +85,10 @@ void SkillElectrix::Describe(Fields& fields) {
 void SkillElectrix::LevelUp(int newLevel) {
     BaseSkill::LevelUp(newLevel);
     SpawnElectrix();
+}
+
+bool SkillElectrix::IsVailTarget(const BaseEnemy& enemy) const {
+    return std::ranges::all_of(weaponElectrics_, [&](const auto& ball) { return ball->IsVailTarget(enemy); });
 }
 
 void SkillElectrix::ReadLevel() {

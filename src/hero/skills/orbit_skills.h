@@ -5,6 +5,7 @@
 // Skills that keep things circling the hero. Config lists are indexed by level.
 namespace game {
 
+class BaseEnemy;
 class BulletSaw;
 class WeaponElectric;
 
@@ -27,6 +28,8 @@ class SkillDeathSaw : public BaseSkill {
 public:
     void Describe(Fields& fields) override;
     void LevelUp(int newLevel) override;
+    // Asks for the battery, whatever the card table pairs it with.
+    void DoAwakePower(const PlayerCharacter& hero) override;
 
 private:
     void ReadLevel() override;
@@ -58,6 +61,8 @@ class SkillElectrix : public BaseSkill {
 public:
     void Describe(Fields& fields) override;
     void LevelUp(int newLevel) override;
+    // True when no bolt of any ball holds that enemy.
+    bool IsVailTarget(const BaseEnemy& enemy) const;
 
 private:
     void ReadLevel() override;

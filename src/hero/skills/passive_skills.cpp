@@ -1,9 +1,11 @@
 #include "hero/skills/passive_skills.h"
 
 #include "battle/core/core_game.h"
+#include "battle_screens/perks/gacha_controller.h"
 #include "engine/scene/fields.h"
 #include "hero/bullets/contact_bullets.h"
 #include "hero/character/player_character.h"
+#include "hero/skills/base_skill.h"
 #include "hero/weapons/base_weapon.h"
 
 namespace game {
@@ -11,6 +13,12 @@ namespace game {
 namespace {
 
 constexpr int kHitsForShockWave = 5;
+
+Ref<BaseSkillPassive> OwnedPairOf(const PlayerCharacter& hero, int perkId) {
+    const auto* card = GachaController::Instance()->DATA_CARD_PERK->FindCard(perkId);
+    if (!card) return nullptr;
+    return hero.GetSkillPassive(static_cast<TypePassiveSkill>(card->idEvoRequirement));
+}
 
 }  // namespace
 
@@ -37,6 +45,21 @@ void CfgPassive::Describe(Fields& fields) {
 
 void BaseSkillPassive::Describe(Fields& fields) {
     REQUIRED(type, cfgPassive_);
+}
+
+void BaseSkillPassive::LevelUpSkill() {
+    if (!IsMaxSkill()) LevelUp(level + 1);
+}
+
+void BaseSkillPassive::DoAwakePower(const PlayerCharacter& hero) const {
+    for (const auto& skill : hero.allSkillsCurr) {
+        if (OwnedPairOf(hero, ToInt(skill->typeSkill)).Get() == this) skill->DoAwakePower(hero);
+    }
+}
+
+bool BaseSkillPassive::HasMasteredPairOf(const PlayerCharacter& hero, int perkId) {
+    const auto passive = OwnedPairOf(hero, perkId);
+    return passive && passive->IsMaxSkill();
 }
 
 BonusPasstive& BaseSkillPassive::HeroTotals() {

@@ -6,6 +6,8 @@
 // The perks that change the hero's numbers. The battle scene holds one object of each kind.
 namespace game {
 
+class PlayerCharacter;
+
 struct CfgPassive {
     // Indexed by level. A level's value replaces the one before it.
     List<float> mValue;
@@ -24,6 +26,13 @@ public:
 
     // For every card taken.
     virtual void LevelUp(int newLevel) { level = newLevel; }
+    // One level more, up to the top.
+    void LevelUpSkill();
+    bool IsMaxSkill() const { return level >= kTopLevel; }
+    // Awakens the hero's active skills that pair with this passive and are ready.
+    void DoAwakePower(const PlayerCharacter& hero) const;
+    // Whether the hero owns, at its top level, the passive that the card table pairs with that perk.
+    static bool HasMasteredPairOf(const PlayerCharacter& hero, int perkId);
 
 protected:
     float Value() const { return cfgPassive_->mValue[level]; }

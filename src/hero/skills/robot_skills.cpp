@@ -36,7 +36,7 @@ void WeaponMissibleHoming::Describe(Fields& fields) {
     REQUIRED(animationCurves_, noiseAngle_, noisePos_, typeAutoBot_);
 }
 
-void WeaponMissibleHoming::Fire() {
+void WeaponMissibleHoming::DoActiveWeapon() {
     const auto target = CoreGame::Instance()->GetEnemyRandomWithSize(Position(), range);
     if (!target) return;
     const auto missile = CoreGame::Instance()->Spawn<BulletMissibleHoming>(Position());

@@ -26,7 +26,7 @@ public:
     float range = 0;
 
     void Describe(Fields& fields) override;
-    void Fire() override;
+    void DoActiveWeapon() override;
 
 private:
     // Each missile draws one for its swing.

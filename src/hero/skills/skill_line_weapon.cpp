@@ -35,6 +35,7 @@ void SkillLineWeapon::Intialize() {
 
     const PlayerCharacter& hero = CoreGame::Hero();
     bullet_->SetPosition(hero.Position());
+    bullet_->FeedTotal(&PerkDamakgeInfo::SkillLineWeapon);
     bullet_->Initlize();
     line_->lines = {hero.node, bullet_->node};
     Aim(CoreGame::GetDirectWithPlayer());

@@ -2,11 +2,13 @@
 
 #include "battle/core/core_game.h"
 #include "battle/core/ctrl_level_up.h"
+#include "engine/anim/skeleton.h"
 #include "engine/io/input.h"
 #include "engine/scene/fields.h"
 #include "framework/battle_support/preb_mananger.h"
 #include "hero/bullets/hero_bullet.h"
 #include "hero/character/player_character.h"
+#include "hero/skills/passive_skills.h"
 
 namespace game {
 
@@ -24,6 +26,18 @@ void BaseWeapon::Initilize() {
 void BaseWeapon::LevelUp(int newLevel) {
     level = newLevel;
     AdapterPassivePlayer();
+}
+
+void BaseWeapon::DoAwakePower(const PlayerCharacter& hero) {
+    if (IsLevelMax() && !IsAwakeSkill() && BaseSkillPassive::HasMasteredPairOf(hero, ToInt(typeWeapon))) {
+        LevelUp(ConfigGame::LevelAwakePower);
+    }
+}
+
+void BaseWeapon::AddAttack() {
+    PlayerCharacter& hero = CoreGame::Hero();
+    hero.actionAtk.Set(this, [] { CoreGame::Hero().animHero->SetAnimation(0, "attack1", true); });
+    hero.PlayAnim(TypeAnim::Atk);
 }
 
 void BaseWeapon::AddAtkSpeed(float amount) {

@@ -8,6 +8,7 @@ namespace game {
 
 class GearWeapon;
 class HeroBullet;
+class PlayerCharacter;
 
 // A weapon that attacks by itself: every `fireReload` seconds it loads `countBullet` shots and fires them
 // `fireRate` apart. A subclass says what its level's numbers are and what one shot is.
@@ -37,8 +38,14 @@ public:
     virtual void LevelUp(int newLevel);
     // Applies the level: reads its row of the config, adds the gear, calls `AddPassivePlayer`, sets the look.
     virtual void AdapterPassivePlayer() {}
+    void Apply() { AdapterPassivePlayer(); }
+    // Awakens it when both it and its paired passive have their last ordinary level.
+    void DoAwakePower(const PlayerCharacter& hero);
+    // Makes the hero play its attack clip, from now on.
+    virtual void AddAttack();
     // One shot.
-    virtual void Fire() {}
+    virtual void Fire() { DoActiveWeapon(); }
+    virtual void DoActiveWeapon() {}
     // At every reload.
     virtual void PlaySound() {}
     // For the reload bar: 1 right after a reload, 0 at the next.
@@ -47,6 +54,7 @@ public:
     void AddAtkSpeed(float amount);
     // The damage of one shot.
     float GetAtk() const { return atk * atkBounus; }
+    bool IsLevelMax() const { return level >= ConfigGame::LevelAwakePower - 1; }
     bool IsAwakeSkill() const { return level >= ConfigGame::LevelAwakePower; }
 
 protected:

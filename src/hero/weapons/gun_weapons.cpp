@@ -116,7 +116,7 @@ void WeaponSwordGunLaze::DoUpdateWeapon() {
     BaseWeapon::DoUpdateWeapon();
 }
 
-void WeaponSwordGunLaze::Fire() {
+void WeaponSwordGunLaze::DoActiveWeapon() {
     const bool doubleMiddle = GetWeapon<GearWeaponLaze>().bonusx2Damage;
     for (const Beam& beam : kLaserFans[countWaveBullet_ - 1]) {
         const Vec2 direction = AimDirection(beam.degrees);
@@ -133,7 +133,7 @@ void WeaponRange::Describe(Fields& fields) {
     OPTIONAL(distanceToShoot_);
 }
 
-void WeaponRange::Fire() {
+void WeaponRange::DoActiveWeapon() {
     for (int i = 0; i < countBullet; ++i) {
         const Vec2 direction = AimDirection(kRangeFan[i]);
         const auto bullet = CoreGame::Instance()->Take<BulletFollowDirect>();

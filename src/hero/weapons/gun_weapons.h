@@ -63,7 +63,7 @@ public:
     void Describe(Fields& fields) override;
     void DoUpdateWeapon() override;
     void AdapterPassivePlayer() override;
-    void Fire() override;
+    void DoActiveWeapon() override;
 
 private:
     Asset<CfgLazeSword> cfgLazeSword_;
@@ -78,7 +78,7 @@ private:
 class WeaponRange : public BaseWeapon {
 public:
     void Describe(Fields& fields) override;
-    void Fire() override;
+    void DoActiveWeapon() override;
 
 private:
     float distanceToShoot_ = 0;

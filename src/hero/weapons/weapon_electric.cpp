@@ -41,19 +41,21 @@ void WeaponElectric::OpenUpdate(bool isAwake) {
 }
 
 void WeaponElectric::Fire() {
-    auto untied = CoreGame::Instance()->GetEnemyDistanceWithPlayer(Position(), radiusFire);
     for (const auto& bolt : bulletElectrics_) {
-        if (bolt->Target && CanHold(*bolt->Target)) {
-            untied.Remove(bolt->Target.Get());
-        } else {
-            bolt->Target = nullptr;
-        }
+        if (bolt->Target && !CanHold(*bolt->Target)) bolt->Target = nullptr;
     }
+    auto untied = CoreGame::Instance()->GetEnemyDistanceWithPlayer(Position(), radiusFire);
+    untied.RemoveIf([this](const auto& enemy) { return !IsVailTarget(*enemy); });
     int next = 0;
     for (const auto& bolt : bulletElectrics_) {
         if (!bolt->Target && next < untied.Count()) bolt->Target = untied[next++];
         bolt->DoUpdate();
     }
+}
+
+bool WeaponElectric::IsVailTarget(const BaseEnemy& enemy) const {
+    return std::ranges::none_of(bulletElectrics_,
+                                [&](const auto& bolt) { return bolt->Target.Get() == &enemy; });
 }
 
 bool WeaponElectric::CanHold(const BaseEnemy& enemy) const {

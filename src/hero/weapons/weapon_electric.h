@@ -21,6 +21,8 @@ public:
     void Fire() override;
 
     void OpenUpdate(bool isAwake);
+    // True when none of its bolts holds that enemy.
+    bool IsVailTarget(const BaseEnemy& enemy) const;
 
 private:
     bool CanHold(const BaseEnemy& enemy) const;

@@ -36,14 +36,17 @@ void WeaponHammer::Describe(Fields& fields) {
 
 void WeaponHammer::Initilize() {
     BaseWeapon::Initilize();
-    PlayerCharacter& hero = CoreGame::Hero();
-    hero.actionAtk.Set(this, [this] {
+    CoreGame::Hero().animHero->onComplete.Add(this, [](const std::string& name) {
+        if (name == "attack1") CoreGame::Hero().PlayAnim(TypeAnim::Move);
+    });
+    AddAttack();
+}
+
+void WeaponHammer::AddAttack() {
+    CoreGame::Hero().actionAtk.Set(this, [this] {
         CoreGame::Hero().animHero->SetAnimation(0, "attack1", false);
         anim1HandHammer_->Play("Atk");
         anim2HandHammer_->Play("Hammer");
-    });
-    hero.animHero->onComplete.Add(this, [](const std::string& name) {
-        if (name == "attack1") CoreGame::Hero().PlayAnim(TypeAnim::Move);
     });
 }
 
@@ -65,7 +68,7 @@ float WeaponHammer::GetAtkSuperLighting() const {
     return hero.GetAtk() * (1 + atkBonusSuperLighing_ * (1 + hero.BonusPasstive.mBonusAtk));
 }
 
-void WeaponHammer::Fire() {
+void WeaponHammer::DoActiveWeapon() {
     const auto target = CoreGame::Instance()->GetClosestEnemyWithPlayer();
     transHammer_->SetActive(inHand_);
     if (!target || !inHand_) return;

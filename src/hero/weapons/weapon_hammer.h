@@ -18,13 +18,15 @@ struct CfgMjolnir {
 };
 
 // The thunder hammer, thrown at the nearest enemy. The next throw waits until it is back or gone, so it has
-// no reload: `Fire` comes every second frame and decides for itself.
+// no reload: its shot comes every second frame and decides for itself.
 class WeaponHammer : public BaseWeapon {
 public:
     void Describe(Fields& fields) override;
     void Initilize() override;
+    // The throw that goes with the hero's attack animation.
+    void AddAttack() override;
     void AdapterPassivePlayer() override;
-    void Fire() override;
+    void DoActiveWeapon() override;
     float GetNormalTimeReload() const override { return percentCoutDown_; }
 
     float GetAtkLighting() const;

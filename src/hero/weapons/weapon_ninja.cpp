@@ -41,7 +41,7 @@ void WeaponNinja::AdapterPassivePlayer() {
     imgSword_->sprite = LevelSprite("ninja");
 }
 
-void WeaponNinja::Fire() {
+void WeaponNinja::DoActiveWeapon() {
     const auto target = CoreGame::Instance()->GetClosestEnemyWithPlayerRandom(countBullet, raidus_);
     const auto shuriken = CoreGame::Instance()->Take<BulletAutoAim>();
     Launch(*shuriken, Position());

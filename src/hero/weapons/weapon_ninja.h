@@ -19,7 +19,7 @@ class WeaponNinja : public BaseWeapon {
 public:
     void Describe(Fields& fields) override;
     void AdapterPassivePlayer() override;
-    void Fire() override;
+    void DoActiveWeapon() override;
     void PlaySound() override;
 
 private:

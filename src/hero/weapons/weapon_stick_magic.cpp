@@ -42,7 +42,7 @@ void WeaponStickMagic::AdapterPassivePlayer() {
     imgSword_->sprite = LevelSprite("magic");
 }
 
-void WeaponStickMagic::Fire() {
+void WeaponStickMagic::DoActiveWeapon() {
     ++countShot_;
     animator_->Play("cast");
     ThrowFan(1);

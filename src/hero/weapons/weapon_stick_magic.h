@@ -23,7 +23,7 @@ class WeaponStickMagic : public BaseWeapon {
 public:
     void Describe(Fields& fields) override;
     void AdapterPassivePlayer() override;
-    void Fire() override;
+    void DoActiveWeapon() override;
 
 private:
     // `way` is 1 along the aim and -1 against it.

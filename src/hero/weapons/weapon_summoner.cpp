@@ -52,6 +52,10 @@ void WeaponSummoner::AdapterPassivePlayer() {
 void WeaponSummoner::DoUpdateWeapon() {
     BaseWeapon::DoUpdateWeapon();
     UpdateTurrets();
+    DoSummoner();
+}
+
+void WeaponSummoner::DoSummoner() {
     if (timeToSummon_ > 0) {
         timeToSummon_ -= Time::Delta();
     } else {
@@ -59,7 +63,7 @@ void WeaponSummoner::DoUpdateWeapon() {
     }
 }
 
-void WeaponSummoner::Fire() {
+void WeaponSummoner::DoActiveWeapon() {
     const Vec2 aim = CoreGame::GetDirectWithPlayer();
     const auto gust = CoreGame::Instance()->Take<BulletFanHand>();
     Launch(*gust, CoreGame::Hero().Position());

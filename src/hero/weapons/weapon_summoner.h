@@ -40,11 +40,13 @@ public:
     void DoUpdateWeapon() override;
     void LevelUp(int newLevel) override;
     void AdapterPassivePlayer() override;
-    void Fire() override;
+    void DoActiveWeapon() override;
     // The progress towards the next summon.
     float GetNormalTimeReload() const override;
 
 private:
+    // The summon timer's step.
+    void DoSummoner();
     void Summon();
     void PlaceTurret(Vec2 position);
     void UpdateTurrets();
