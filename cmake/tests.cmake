@@ -35,6 +35,12 @@ foreach(folder framework device profile battle hero enemies battle_screens home 
     dunmarrow_tests(${folder} ${driven_game} game_fixture)
 endforeach()
 
+# These tests set the video build's switch themselves.
+list(TRANSFORM driven_game REPLACE "^game$"
+     "$<FILTER:$<TARGET_OBJECTS:game>,EXCLUDE,/framework/core/config.cpp|gch$>" OUTPUT_VARIABLE video_game)
+dunmarrow_tests(video_build ${video_game} game_fixture)
+add_dependencies(video_build-tests game)
+
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.drive)
 foreach(journey ${journeys})
     cmake_path(GET journey STEM name)

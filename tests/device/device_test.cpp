@@ -1,6 +1,8 @@
 #include "device/device.h"
 
+#include "device/time_services.h"
 #include "framework/core/config.h"
+#include "profile/time_answers.h"
 #include "support/engine_test.h"
 
 namespace device {
@@ -13,7 +15,7 @@ struct WithDevice {
     Device phone;
 
     Host MakeHost() {
-        // 2024-02-29 23:30:15: an hour later it is March.
+        // 2024-02-29 23:30:15
         return {.utcSeconds = [] { return int64_t{1709249415}; }, .network = &phone, .native = &phone};
     }
 };
@@ -33,7 +35,14 @@ protected:
 TEST_F(DeviceTest, AnswersEachTimeServiceInItsOwnFormat) {
     EXPECT_EQ(Get(Config::API_TIME).body, R"({"unixtime":1709249415})");
     EXPECT_EQ(Get(Config::API_TIME1).body,
-              R"({"year":2024,"month":3,"day":1,"hour":0,"minute":30,"seconds":15,"milliSeconds":0})");
+              R"({"year":2024,"month":2,"day":29,"hour":23,"minute":30,"seconds":15,"milliSeconds":0})");
+}
+
+TEST(TimeServices, TheGameReadsTheSecondOneRightInEverySeason) {
+    // Winter, the last second before summer time and its first, summer, and an hour after its end.
+    for (const int64_t utc : {1709249415, 1711846799, 1711846800, 1719790200, 1729994400}) {
+        EXPECT_EQ(game::ParseTime1(TimeReply(TimeService::Second, utc)), utc);
+    }
 }
 
 TEST_F(DeviceTest, AnswersNothingElseAndNothingOffline) {

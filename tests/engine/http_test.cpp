@@ -1,58 +1,14 @@
 #include "engine/io/http.h"
 
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <thread>
 
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
 namespace engine {
 namespace {
 
-// Takes one connection on loopback, and sends `answer` once the request has come as far as `lastBytes`.
-// With an empty answer it waits for the client to give up.
-class Server {
-public:
-    explicit Server(std::string answer, std::string lastBytes = "\r\n\r\n") {
-        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(socket_, 1);
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-        url = fmt::format("http://127.0.0.1:{}/time", ntohs(address.sin_port));
-        thread_ = std::jthread([=, this] {
-            const int client = accept(socket_, nullptr, nullptr);
-            char byte;
-            while ((answer.empty() || !request_.ends_with(lastBytes)) && read(client, &byte, 1) == 1) {
-                request_ += byte;
-            }
-            send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-            close(client);
-        });
-    }
-    ~Server() {
-        shutdown(socket_, SHUT_RDWR);
-        if (thread_.joinable()) thread_.join();
-        close(socket_);
-    }
-
-    const std::string& Request() {
-        thread_.join();
-        return request_;
-    }
-
-    std::string url;
-
-private:
-    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-    std::string request_;
-    std::jthread thread_;
-};
-
 HttpResponse Fetch(const HttpRequest& request) {
-    setenv("no_proxy", "127.0.0.1", 1);
     const auto internet = MakeInternet();
     Engine engine(Host{.network = internet.get()});
     const auto response = Http::Send(request);
@@ -75,7 +31,7 @@ TEST(HttpTest, OnlyAWholeAnswerHasAStatus) {
         {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nno", 0, ""},
     };
     for (const auto& expected : cases) {
-        const Server server(expected.answer);
+        const LoopbackServer server(expected.answer);
         const HttpResponse response = Fetch({server.url});
         EXPECT_EQ(response.status, expected.status);
         EXPECT_EQ(response.body, expected.body);
@@ -83,7 +39,7 @@ TEST(HttpTest, OnlyAWholeAnswerHasAStatus) {
 }
 
 TEST(HttpTest, APostCarriesItsHeadersAndBody) {
-    Server server("HTTP/1.1 204 No Content\r\n\r\n", "{}");
+    LoopbackServer server("HTTP/1.1 204 No Content\r\n\r\n", "{}");
     ASSERT_TRUE(Fetch({server.url, "{}", {"X-Game: yes"}}).Succeeded());
     const std::string request = server.Request();
     EXPECT_TRUE(request.starts_with("POST /time "));
@@ -91,7 +47,7 @@ TEST(HttpTest, APostCarriesItsHeadersAndBody) {
 }
 
 TEST(HttpTest, SilenceOtherProtocolsAndNoNetworkFail) {
-    const Server silent("");
+    const LoopbackServer silent("");
     EXPECT_EQ(Fetch({.url = silent.url, .timeoutSeconds = 0.1f}).status, 0);
     EXPECT_EQ(Fetch({"file:///proc/self/status"}).body, "");
 

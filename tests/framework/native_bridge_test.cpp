@@ -172,6 +172,29 @@ TEST_F(NativeBridge, AReceiptIsTriedTenTimesEverMoreSlowly) {
     EXPECT_TRUE(validator.mListReceipt.empty());
 }
 
+TEST_F(NativeBridge, ABannerIsRequestedAtMostEveryTenSecondsAndNeverWithAdsRemoved) {
+    Launch();
+    for (const int seconds : {0, 9, 1}) {
+        clock += seconds;
+        ads->ShowBanner();
+    }
+    EXPECT_TRUE(ads->GetRqBanner());
+    app->mIsRemoveAds = true;
+    ads->ShowBanner();
+    ads->HideBanner();
+    EXPECT_EQ(ads->GetHeightBanner(), 0);
+    EXPECT_EQ(TakeCalls(), (Texts{"showBanner", "requestBanner 0", "showBanner", "showBanner",
+                                  "requestBanner 0", "hideBanner"}));
+}
+
+TEST_F(NativeBridge, TheDailyNotificationsAreScheduledOnce) {
+    MyApp::CreateDailyNotify();
+    MyApp::CreateDailyNotify();
+    ASSERT_EQ(calls.size(), 9u);
+    EXPECT_EQ(calls[1], "dailyNotify 20 0 1 0");
+    EXPECT_EQ(calls[7], "dailyNotify 20 0 0 6");
+}
+
 TEST_F(NativeBridge, ResourceEventsKeepTheirWireFormatAndVibrationItsSwitch) {
     GameHelper::LogResource("gold", "PvE Battle", "pack", "tab", "decrease", 0);
     GameHelper::Vibration(false);

@@ -1,3 +1,4 @@
+#include "engine/scene/fields.h"
 #include "framework/core/events.h"
 #include "support/engine_test.h"
 
@@ -8,6 +9,9 @@ using Singletons = EngineTest;
 
 struct LookedUp : SingletonX<LookedUp> {};
 struct Free : SingletonFree<Free> {};
+struct Made : Singleton<Made> {};
+struct Stored : SingletonResources<Stored> {};
+REGISTER_COMPONENT(Stored);
 struct Alive : SingletonBindAlive<Alive> {
     void OnAwake() override { ++awakenings; }
     int awakenings = 0;
@@ -48,6 +52,15 @@ TEST_F(Singletons, AMissingOneIsReportedOrMadeAsItsBaseSays) {
     EXPECT_EQ(made->node->name, "Free");
     EXPECT_EQ(Free::Instance(), made);
     EXPECT_EQ(errors.Count("Create empty instance"), 1);
+
+    EXPECT_FALSE(Made::Exists());
+    EXPECT_EQ(Made::Instance()->node->name, "Made");
+    EXPECT_TRUE(Made::Exists());
+
+    errors.Allow("[Stored] Wrong resources path: Prefabs/Stored/Stored!");
+    EXPECT_FALSE(Stored::Instance());
+    WriteContent("Prefabs/Stored/Stored.yaml", "Stored: {}");
+    EXPECT_TRUE(Stored::Instance());
 }
 
 struct Listener : Component {

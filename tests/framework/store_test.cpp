@@ -2,6 +2,7 @@
 #include "framework/native/ads_manager.h"
 #include "framework/native/my_app.h"
 #include "framework/native/popup_s_loading.h"
+#include "framework/native/receipt_validator.h"
 #include "framework/ui/menu.h"
 #include "support/game_test.h"
 
@@ -120,12 +121,44 @@ TEST_F(Store, OverlappingPurchasesEachGrantTheirOwnProductOnce) {
     EXPECT_EQ(granted, (Texts{"a", "b"}));
 }
 
+TEST_F(Store, AGarbledRepeatIsNotPaidOutDuringAnotherPurchase) {
+    Buy("a");
+    Answer("1=;=a=;=t1=;=1");
+    Buy("b");
+    Answer("1=;=a=;=t=;=1");
+    Answer("1=;=b=;=t2=;=2");
+    EXPECT_EQ(granted, (Texts{"a", "b"}));
+}
+
 TEST_F(Store, TheWaitPopupLeavesFromUnderAnother) {
     Buy("a");
     const Ref<Panel> above = PopupUI::Instance()->Show("PopUpSetting", ShowType::NotHide);
     Answer("1=;=a=;=t1=;=1");
     EXPECT_FALSE(IsWaiting());
     EXPECT_TRUE(above->IsOnTop());
+}
+
+TEST_F(Store, OnlyAValidReceiptIsGrantedAndOnlyAnUndecidedOneIsKept) {
+    const struct {
+        const char* verdict;
+        int receiptsLeft;
+        Texts grants;
+    } cases[] = {
+        {R"({"status":-3})", 1, {}},
+        {R"({"status":0})", 0, {}},
+        {R"({"status":1,"msg":"Thank you"})", 0, {"a"}},
+    };
+    Buy("a");
+    Answer("0=;==;==;=");
+    for (const auto& [verdict, receiptsLeft, grants] : cases) {
+        const ModelReceipt receipt{.mSku = "a", .mToken = "t", .mTransId = "1"};
+        ReceiptValidator validator;
+        validator.mListReceipt = {receipt};
+        validator.onLoadDataValidateReceipt(receipt, verdict);
+        EXPECT_EQ(validator.mListReceipt.Count(), receiptsLeft) << verdict;
+        EXPECT_EQ(granted, grants) << verdict;
+    }
+    Do("expect text \"Thank you\"");
 }
 
 TEST_F(Store, AVideoRewardsOnlyWhenWatchedToTheEnd) {

@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/ui/entrance_effects.h"
+#include "framework/ui/scenes.h"
 #include "framework/ui/scroll_helpers.h"
 #include "framework/ui/stack_ui.h"
 #include "framework/ui/transition.h"
@@ -46,6 +47,51 @@ TEST_F(UiComponents, AListGrowsInTurnAndItsButtonsWait) {
     Run(0.6f);
     EXPECT_EQ(last->node->Scale().x, 1);
     EXPECT_TRUE(last->AcceptsTaps());
+}
+
+TEST_F(UiComponents, AListFadesInTurnAndAgainAtEachShowing) {
+    const auto list = Place(
+        "{IV_FadeList: {visuals: [$a, $b]}, children: [{name: a, CanvasGroup: {}}, {name: b, CanvasGroup: "
+        "{}}]}");
+    const auto groups = list->GetAllInChildren<CanvasGroup>();
+    for (int showing = 0; showing < 2; ++showing) {
+        Run(0.15f);
+        EXPECT_GT(groups[0]->alpha, 0);
+        EXPECT_EQ(groups[1]->alpha, 0);
+        Run(1.15f);
+        EXPECT_FLOAT_EQ(groups[1]->alpha, 1);
+        ShowAgain(*list);
+    }
+}
+
+TEST_F(UiComponents, ABouncingButtonActsAfterItsBounceAndATipGoesAtThePress) {
+    const auto button = Place("{size: 200, Image: {}, IV_Highlight: {}, UT_Button: {OnCickButton: StopFx}}");
+    const auto tip = Place("IV_DisableNothing: {}");
+    Input::FeedPress({540, 960});
+    Input::FeedRelease({540, 960});
+    Frames(4);
+    EXPECT_FALSE(tip->IsActive());
+    EXPECT_GT(button->Scale().x, 1);
+    EXPECT_GT(button->Get<Image>()->shine, 0);
+    Run(0.2f);
+    EXPECT_EQ(button->Scale().x, 1);
+    EXPECT_EQ(button->Get<Image>()->shine, 0);
+}
+
+TEST_F(UiComponents, TheSceneLoaderHoldsASceneBackForItsDelay) {
+    WriteContent("Scenes/Held.yaml", "children: []");
+    int reports = 0;
+    int completions = 0;
+    Scenes::Instance()->LoadAsync(
+        "Held",
+        {.onProgress = [&](float) { ++reports; }, .onLoaded = [&] { ++completions; }, .delayTime = 0.5f});
+    Run(0.45f);
+    EXPECT_TRUE(canvas);
+    Run(0.3f);
+    EXPECT_FALSE(canvas);
+    EXPECT_NEAR(reports, 30, 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Scenes::Instance()->currentSceneName, "Held");
 }
 
 TEST_F(UiComponents, SlidesEndAtHomeEvenWhenShownAgainMidway) {

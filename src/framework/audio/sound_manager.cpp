@@ -142,14 +142,32 @@ float SoundManager::SoundEffectVolume() const {
     return Prefs::GetFloat(kEffectVolume, 1);
 }
 
+void SoundManager::SetBackgroundVolume(float volume) {
+    backgroundMusic_->volume = Clamp01(volume);
+    Prefs::SetFloat(kMusicVolume, backgroundMusic_->volume);
+}
+
+void SoundManager::SetSoundEffectVolume(float volume) {
+    soundEffect_->volume = Clamp01(volume);
+    Prefs::SetFloat(kEffectVolume, soundEffect_->volume);
+}
+
+float SoundManager::volumeMusic() const {
+    return Prefs::GetFloat(kMusicSourceVolume);
+}
+
+float SoundManager::volumeSound() const {
+    return Prefs::GetFloat(kEffectSourceVolume);
+}
+
 void SoundManager::SetVolumnMusic(float music) {
-    Prefs::SetFloat(kMusicVolume, Clamp01(music));
+    SetBackgroundVolume(music);
     Prefs::SetFloat(kMusicSourceVolume, music);
     ApplyVolume();
 }
 
 void SoundManager::SetVolumeSound(float sound) {
-    Prefs::SetFloat(kEffectVolume, Clamp01(sound));
+    SetSoundEffectVolume(sound);
     Prefs::SetFloat(kEffectSourceVolume, sound);
     ApplyVolume();
 }
@@ -169,8 +187,8 @@ void SoundManager::SetupVolume() {
 }
 
 void SoundManager::ApplyVolume() {
-    backgroundMusic_->volume = Prefs::GetFloat(kMusicSourceVolume);
-    soundEffect_->volume = Prefs::GetFloat(kEffectSourceVolume);
+    backgroundMusic_->volume = volumeMusic();
+    soundEffect_->volume = volumeSound();
 }
 
 void SoundManager::PlayMusicMainMenu(int index) {
@@ -194,15 +212,27 @@ void SoundManager::PlayBackgroundMusic(bool resume, float fadeSeconds) {
     if (BackgroundMusicEnable()) StartMusic(resume, fadeSeconds);
 }
 
+void SoundManager::PlayBackgroundHomeMusic(bool resume, float fadeSeconds) {
+    if (BackgroundMusicHomeEnable()) StartMusic(resume, fadeSeconds);
+}
+
+void SoundManager::PlayBackgroundInGameMusic(bool resume, float fadeSeconds) {
+    if (BackgroundMusicInGameEnable()) StartMusic(resume, fadeSeconds);
+}
+
 void SoundManager::StartMusic(bool resume, float fadeSeconds) {
     if (backgroundMusic_->IsPlaying()) return;
     backgroundPausing_ = false;
-    if (resume) {
-        backgroundMusic_->UnPause();
-    } else {
-        backgroundMusic_->Play();
-    }
-    FadeInSound(backgroundMusic_, BackgroundVolume(), fadeSeconds);
+    resume ? backgroundMusic_->UnPause() : backgroundMusic_->Play();
+    FadeInBackgroundMusic(fadeSeconds);
+}
+
+void SoundManager::FadeInBackgroundMusic(float seconds, Action done) {
+    FadeInSound(backgroundMusic_, BackgroundVolume(), seconds, std::move(done));
+}
+
+void SoundManager::FadeOutBackgroundMusic(float seconds, Action done) {
+    FadeOutSound(backgroundMusic_, seconds, std::move(done));
 }
 
 void SoundManager::PauseBackgroundMusic(float fadeSeconds) {
@@ -216,7 +246,7 @@ void SoundManager::StopBackgroundMusic(float fadeSeconds) {
 
 void SoundManager::EndMusic(float fadeSeconds, void (AudioSource::*end)()) {
     if (!backgroundMusic_->IsPlaying()) return;
-    FadeOutSound(backgroundMusic_, fadeSeconds, [this, end] { std::invoke(end, *backgroundMusic_); });
+    FadeOutBackgroundMusic(fadeSeconds, [this, end] { std::invoke(end, *backgroundMusic_); });
 }
 
 void SoundManager::ResumeBackgroundMusic() {
@@ -275,10 +305,10 @@ void SoundManager::PauseEffectMusic() {
     if (SoundEffectEnable() && soundEffect_->IsPlaying()) soundEffect_->Pause();
 }
 
-void SoundManager::UnPauseEffectMusic() {
+void SoundManager::UnPauseEffectMusic(bool resume, bool fadein) {
     if (!SoundEffectEnable() || soundEffect_->IsPlaying()) return;
-    soundEffect_->UnPause();
-    soundEffect_->volume = SoundEffectVolume();
+    resume ? soundEffect_->UnPause() : soundEffect_->Play();
+    if (!fadein) soundEffect_->volume = SoundEffectVolume();
 }
 
 void SoundManager::FadeInSound(const Ref<AudioSource>& audio, float toVolume, float seconds, Action done) {

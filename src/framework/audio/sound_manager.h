@@ -36,6 +36,11 @@ public:
     // Volumes, 0..1.
     float BackgroundVolume() const;
     float SoundEffectVolume() const;
+    void SetBackgroundVolume(float volume);
+    void SetSoundEffectVolume(float volume);
+    // What the two sources are given at the start. Setting one sets its volume above, too.
+    float volumeMusic() const;
+    float volumeSound() const;
     void SetVolumnMusic(float music);
     void SetVolumeSound(float sound);
 
@@ -43,9 +48,14 @@ public:
     void PlayMusicMainMenu(int index);
     // A fade of 0 seconds is none.
     void PlayBackgroundMusic(bool resume = false, float fadeSeconds = 0);
+    // The same under the switches of home and of the battle.
+    void PlayBackgroundHomeMusic(bool resume = false, float fadeSeconds = 0);
+    void PlayBackgroundInGameMusic(bool resume = false, float fadeSeconds = 0);
     void PauseBackgroundMusic(float fadeSeconds = 0);
     void StopBackgroundMusic(float fadeSeconds = 0);
     void ResumeBackgroundMusic();
+    void FadeInBackgroundMusic(float seconds, Action done = {});
+    void FadeOutBackgroundMusic(float seconds, Action done = {});
     // Plays `mBGStartGame` once and then `mBGGamePlay`.
     void PlayMusicBgrStartGame();
     // A further looping source beside the music.
@@ -56,8 +66,13 @@ public:
     void PlayAudioClip(std::string_view nameClip);
     void PlaySoundEffect(AudioClip audio, PlaySoundType playSoundType);
     void PlayClickEffect();
+    void PlaySoundExp() { PlayAudioClip(AudioClipDefine::Exp); }
+    void PlaySoundHitPerk() { PlayAudioClip(AudioClipDefine::HitPerk); }
+    void PlaySoundElectrix() { PlayAudioClip(AudioClipDefine::Electric); }
+    void PlaySoundExplosion() { PlayAudioClip(AudioClipDefine::Explosion); }
     void PauseEffectMusic();
-    void UnPauseEffectMusic();
+    // With `fadein` the volume is left for the caller to raise.
+    void UnPauseEffectMusic(bool resume, bool fadein);
 
     void FadeInSound(const Ref<AudioSource>& audio, float toVolume, float seconds, Action done = {});
     void FadeOutSound(const Ref<AudioSource>& audio, float seconds, Action done = {});

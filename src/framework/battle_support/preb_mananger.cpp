@@ -35,7 +35,9 @@ std::string MapPath(TypeModeGamePlay mode, int chapter) {
 }
 
 Sprite UltimateIcon(TypeCharacter hero, int picture) {
-    return Sprite::Load(fmt::format("ultimateSkill/ultimate/hero{}_{}", ToInt(hero) + 1, picture));
+    const std::string path = fmt::format("ultimateSkill/ultimate/hero{}_{}", ToInt(hero) + 1, picture);
+    Log::Debug("Path : {}", path);
+    return Sprite::Load(path);
 }
 
 Data ChallengeData(std::string_view stem, int index) {

@@ -4,8 +4,8 @@
 namespace game::Config {
 
 // A build for recording videos: nothing reaches the phone's side, and purchases and ads succeed by
-// themselves.
-inline constexpr bool BUILD_VIDEO = false;
+// themselves. It is set in config.cpp, so that the same objects link into either build.
+extern const bool BUILD_VIDEO;
 // Compared with the version that the phone's side announces.
 inline constexpr int VS_CURR = 106;
 inline constexpr int MAX_CHAPTER = 5;

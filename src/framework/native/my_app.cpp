@@ -48,15 +48,13 @@ void MyApp::Start() {
 
 void MyApp::OnMessage(std::string_view method, const std::string& text) {
     if (method == "nativeOnGetInfoInapp") {
-        ReadPriceReply(text);
+        nativeOnGetInfoInapp(text);
     } else if (method == "nativeOnResultProduct") {
-        ReadPurchaseResult(text);
+        nativeOnResultProduct(text);
     } else if (method == "nativeOnGetStatusATT") {
         OpenTrackATT();
     } else if (method == "nativeOnGetFull") {
-        const auto parts = Split(text, "-");
-        if (parts.Count() < 2) return;
-        OnGetFull(ParseInt(parts[0]).value_or(0), ParseInt(parts[1]).value_or(kFallbackAdInterval));
+        nativeOnGetFull(text);
     }
 }
 
@@ -90,10 +88,17 @@ void MyApp::OpenTrackATT() {
 }
 
 void MyApp::ActionATT() {
-    if (Prefs::GetInt(Config::KEY_POLICY) != 0) Dispatch([app = Ref(this)] { app->OpenTrackATT(); });
+    if (Prefs::GetInt(Config::KEY_POLICY) != 0) Dispatch([app = Ref(this)] { app->RequestATT(); });
 }
 
-void MyApp::OnGetFull(int maxVer, int time) {
+// "version-interval"
+void MyApp::nativeOnGetFull(const std::string& text) {
+    const auto parts = Split(text, "-");
+    if (parts.Count() < 2) return;
+    onGetFull(ParseInt(parts[0]).value_or(0), ParseInt(parts[1]).value_or(kFallbackAdInterval));
+}
+
+void MyApp::onGetFull(int maxVer, int time) {
     if (Prefs::GetInt(Config::KEY_MAX_VER_FB) < maxVer) Prefs::SetInt(Config::KEY_MAX_VER_FB, maxVer);
     if (maxVer >= Config::VS_CURR) Prefs::SetInt(kShowAppKey, 1);
     AdsManager::Instance()->mDelTimeAds = time;

@@ -64,6 +64,9 @@ public:
 
     // The consent step. This platform has no tracking prompt, so it only lets the ads initialise.
     void OpenTrackATT();
+    void RequestATT() { OpenTrackATT(); }
+    // Always "authorised".
+    static int GetStatusATT() { return 3; }
     // The same a moment later, if the policy has been accepted.
     void ActionATT();
 
@@ -75,12 +78,21 @@ public:
     static void SetSizeStandalone();
 
 private:
-    Routine Fetch(HttpRequest request, LoadStartCB started, LoadFailCB failed, LoadSuccessCB succeeded);
-    void OnGetFull(int maxVer, int time);
+    // What has happened to one product in this run.
+    struct Orders {
+        int requests = 0;
+        // Asked for and not paid since: a later purchase must not make the game deaf to it.
+        bool isOpen = false;
+        List<std::string> paidTokens;
+    };
 
-    void ReadPriceReply(const std::string& text);
+    Routine Fetch(HttpRequest request, LoadStartCB started, LoadFailCB failed, LoadSuccessCB succeeded);
+    void nativeOnGetFull(const std::string& text);
+    void onGetFull(int maxVer, int time);
+
+    void nativeOnGetInfoInapp(const std::string& text);
     void OnGetInfoInApp(int status, const std::string& entries);
-    void ReadPurchaseResult(const std::string& text);
+    void nativeOnResultProduct(const std::string& text);
     void OnResultProduct(int status, const std::string& productId, const std::string& token);
     bool IsExpected(const std::string& productId) const;
     Routine PretendPurchase(std::string productId);
@@ -93,10 +105,7 @@ private:
     Callbacks<const std::string&> onPurchase_;
     // From a request to the next success; a failure leaves it set, because a payment may still follow.
     bool awaitsPayment_ = false;
-    // Asked for and not paid yet: a later purchase must not make the game deaf to these.
-    List<std::string> openProducts_;
-    // The product and token of each payment that has been granted.
-    List<std::pair<std::string, std::string>> settled_;
+    std::map<std::string, Orders> orders_;
 };
 
 }  // namespace game

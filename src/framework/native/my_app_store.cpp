@@ -80,7 +80,7 @@ std::string MyApp::GetPriceFromProduct(std::string_view productId) const {
 }
 
 // "status;id=price-id=price"
-void MyApp::ReadPriceReply(const std::string& text) {
+void MyApp::nativeOnGetInfoInapp(const std::string& text) {
     const auto parts = Split(text, ";");
     const auto status = parts.Count() >= 2 ? ParseInt(parts[0]) : std::nullopt;
     const std::string entries = status ? parts[1] : "";
@@ -109,7 +109,9 @@ void MyApp::RequestPurchase(const std::string& productId, const Object* owner, P
     PopupUI::Instance()->Show<PopupSLoading>();
     onPurchase_.Set(owner, std::move(cbPurchase));
     awaitsPayment_ = true;
-    if (!openProducts_.Contains(productId)) openProducts_.push_back(productId);
+    Orders& orders = orders_[productId];
+    ++orders.requests;
+    orders.isOpen = true;
     if (Config::BUILD_VIDEO) StartRoutine(PretendPurchase(productId));
     FILE_GAME_HELPER.Call("purchaseProduct", {productId});
 }
@@ -117,7 +119,9 @@ void MyApp::RequestPurchase(const std::string& productId, const Object* owner, P
 void MyApp::ResetPurchase() {
     onPurchase_.Clear();
     awaitsPayment_ = false;
-    openProducts_.clear();
+    for (auto& [productId, orders] : orders_) {
+        orders.isOpen = false;
+    }
 }
 
 Routine MyApp::PretendPurchase(std::string productId) {
@@ -127,7 +131,7 @@ Routine MyApp::PretendPurchase(std::string productId) {
 }
 
 // "status=;=product id=;=token=;=transaction id"
-void MyApp::ReadPurchaseResult(const std::string& text) {
+void MyApp::nativeOnResultProduct(const std::string& text) {
     auto fields = Split(text, "=;=");
     const auto status = fields.Count() >= 4 ? ParseInt(fields[0]) : std::nullopt;
     fields.resize(4);
@@ -143,21 +147,25 @@ void MyApp::OnResultProduct(int status, const std::string& productId, const std:
         onPurchase_("");
         return;
     }
-    // The store may report one payment again, even while the next purchase is open.
-    const std::pair payment(productId, token);
-    if (settled_.Contains(payment) || !IsExpected(productId)) return;
-    settled_.push_back(payment);
+    if (!IsExpected(productId)) return;
+    // The store may report one payment again, even while the next purchase is open, and even with a garbled
+    // token: so a product that is not open needs a request still unpaid. An earlier run may have left one.
+    Orders& orders = orders_[productId];
+    const bool isPaidUp = !orders.isOpen && orders.paidTokens.Count() >= std::max(orders.requests, 1);
+    if (isPaidUp || orders.paidTokens.Contains(token)) return;
+    orders.paidTokens.push_back(token);
     OnPurchaseSucces(productId);
 }
 
 bool MyApp::IsExpected(const std::string& productId) const {
-    return awaitsPayment_ || openProducts_.Contains(productId);
+    const auto found = orders_.find(productId);
+    return awaitsPayment_ || (found != orders_.end() && found->second.isOpen);
 }
 
 void MyApp::OnPurchaseSucces(const std::string& productId) {
     if (!IsExpected(productId)) return;
     awaitsPayment_ = false;
-    openProducts_.Remove(productId);
+    orders_[productId].isOpen = false;
     const auto notify = std::exchange(onPurchase_, {});
     const auto grant = grants_.find(productId);
     if (grant == grants_.end()) {

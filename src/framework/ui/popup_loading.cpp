@@ -98,7 +98,11 @@ void PopUpLoading::Finish() {
 
 void PopUpLoading::ShowProgress(float fill) {
     process_->fillAmount = fill;
-    txt_->text = fmt::format("{}%", static_cast<int>(fill * 100));
+    Percent(fill);
+}
+
+void PopUpLoading::Percent(float p) {
+    txt_->text = fmt::format("{}%", static_cast<int>(p * 100));
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     // old scene is gone by then, so capture values only. A change still under way is dropped with its
     // completion.
     void LoadScence(std::string name, Action completeLoading = {});
+    // Writes a share of 0..1 into the label, truncated.
+    void Percent(float p);
 
 private:
     enum class Stage { Idle, Waiting, Loading, Filling, Closing };

@@ -27,8 +27,7 @@ void Scenes::Reload() {
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view sceneName, Options options) {
     currentSceneName = sceneName;
-    const auto known = std::ranges::find(kScenes, sceneName, &KnownScene::name);
-    return Begin(known == kScenes.end() ? sceneName : known->file, std::move(options));
+    return Follow(LoadAsync(sceneName), std::move(options));
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(SceneDefined::Index index, Options options) {
@@ -37,11 +36,19 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(SceneDefined::Index index, Options 
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(int index, Options options) {
-    return Begin(kScenes.at(index).file, std::move(options));
+    return Follow(LoadAsync(index), std::move(options));
 }
 
-std::shared_ptr<SceneLoad> Scenes::Begin(std::string_view file, Options options) {
-    auto load = SceneManager::LoadAsync(std::string(file));
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view sceneName) {
+    const auto known = std::ranges::find(kScenes, sceneName, &KnownScene::name);
+    return SceneManager::LoadAsync(std::string(known == kScenes.end() ? sceneName : known->file));
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(int index) {
+    return LoadAsync(kScenes.at(index).name);
+}
+
+std::shared_ptr<SceneLoad> Scenes::Follow(std::shared_ptr<SceneLoad> load, Options options) {
     StartRoutine(Await(load, std::move(options)));
     return load;
 }

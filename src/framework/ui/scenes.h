@@ -37,11 +37,15 @@ public:
     std::shared_ptr<SceneLoad> LoadAsync(std::string_view sceneName, Options options);
     std::shared_ptr<SceneLoad> LoadAsync(SceneDefined::Index index, Options options);
     std::shared_ptr<SceneLoad> LoadAsync(int index, Options options);
+    // These only start the load, and record no name.
+    static std::shared_ptr<SceneLoad> LoadAsync(std::string_view sceneName);
+    static std::shared_ptr<SceneLoad> LoadAsync(SceneDefined::Index index) { return LoadAsync(ToInt(index)); }
+    static std::shared_ptr<SceneLoad> LoadAsync(int index);
     // Scenes are small enough to be ready at once.
     float PercentLoaded() const { return 1; }
 
 private:
-    std::shared_ptr<SceneLoad> Begin(std::string_view file, Options options);
+    std::shared_ptr<SceneLoad> Follow(std::shared_ptr<SceneLoad> load, Options options);
     Routine Await(std::shared_ptr<SceneLoad> load, Options options);
 };
 

@@ -33,8 +33,7 @@ void Transition::StartTransition(bool isOpen) {
 
 void Transition::FadeIn() {
     StartTransition(true);
-    target_ = 0;
-    if (progress) progress->fillAmount = 0;
+    ResetData();
     filling_.Stop();
     filling_ = StartRoutine(FillBar());
     fading_.Stop();
@@ -59,10 +58,18 @@ RoutineHandle Transition::FadeOut(float duration, Action onFinished) {
     return StartRoutine(Fade(duration, std::move(onFinished)));
 }
 
+void Transition::ResetData() {
+    target_ = step_ = 0;
+    if (progress) progress->fillAmount = 0;
+}
+
 void Transition::ShowProgressPercent(float percent) {
-    if (!progress) return;
-    target_ = percent;
-    step_ = (percent - progress->fillAmount) / (percent < 1 ? kFramesToAdvance : kFramesToComplete);
+    if (progress) Calculate(percent);
+}
+
+void Transition::Calculate(float target) {
+    target_ = target;
+    step_ = (target - progress->fillAmount) / (target < 1 ? kFramesToAdvance : kFramesToComplete);
 }
 
 void Transition::ShowProgressBar(bool show) {

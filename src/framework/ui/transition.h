@@ -29,11 +29,14 @@ public:
     // 0..1. The bar jumps there, but takes six frames to become full.
     void ShowProgressPercent(float percent);
     void ShowProgressBar(bool show);
+    // Empties the bar.
+    void ResetData();
 
 protected:
     void OnAwake() override;
 
 private:
+    void Calculate(float target);
     Routine Fade(float duration, Action onFinished);
     Routine FillBar();
 

@@ -1,0 +1,3 @@
+#include "framework/core/config.h"
+
+const bool game::Config::BUILD_VIDEO = false;
