@@ -41,6 +41,8 @@ int Appeal(int id) {
 
 class Autoplayer : public Object {
 public:
+    bool walks = true;
+
     void Frame() {
         const Ref<CoreGame> core = CoreGame::Instance();
         if (core && core->IsSetUp() && core->statusGame == TypeStatusGame::Play) {
@@ -62,7 +64,7 @@ private:
         if (isUltimateDue && Time::Frame() % kTapEvery == 0 &&
             Tap(screen::FindNode("ScreenGameplay/btnUltimate")))
             return;
-        if (direction == Vec2{0, 0}) {
+        if (!walks || direction == Vec2{0, 0}) {
             LetGo();
             return;
         }
@@ -108,13 +110,14 @@ private:
 
 }  // namespace
 
-void SetAutoplay(Driver& driver, bool on) {
+void SetAutoplay(Driver& driver, Autoplay manner) {
     if (!driver.IsStarted()) throw Failure("the game is not started");
     Autoplayer& player = Service<Autoplayer>();
     player.LetGo();
     driver.beforeFrame.RemoveOwner(&player);
     driver.beforeTouch.RemoveOwner(&player);
-    if (!on) return;
+    if (manner == Autoplay::Off) return;
+    player.walks = manner == Autoplay::On;
     driver.beforeFrame.Add(&player, [&player] { player.Frame(); });
     driver.beforeTouch.Add(&player, [&player] { player.LetGo(); });
 }

@@ -90,7 +90,10 @@ double Hundredths(float value) {
 
 constexpr Command kCommands[] = {
     {"battle", "MODE I I HERO", Battle},
-    {"autoplay", "on|off", [](Driver& driver, const Arguments& in) { SetAutoplay(driver, in.IsOn(0)); }},
+    {"autoplay", "on|off",
+     [](Driver& driver, const Arguments& in) {
+         SetAutoplay(driver, in.IsOn(0) ? Autoplay::On : Autoplay::Off);
+     }},
     {"spawn", "KIND I", Spawn},
     {"perk", "I I", RaisePerk},
     {"immortal", "on|off", Immortal},

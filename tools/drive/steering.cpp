@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "hero/bullets/base_bullet.h"
 #include "hero/character/player_character.h"
+#include "hero/weapons/base_weapon.h"
 
 namespace drive {
 
@@ -20,6 +21,14 @@ constexpr float kComfort = 0.8f;
 constexpr float kFightingDistance = 2.5f;
 // Anything faster has been put there, not walked.
 constexpr float kFastestThreat = 25;
+
+// What it is worth to face the target, for a weapon that strikes where the hero faces.
+constexpr float kAimWorth = 0.9f;
+
+bool NeedsAiming(TypeWeapon weapon) {
+    return weapon != TypeWeapon::Ninja && weapon != TypeWeapon::ThorHammer &&
+           weapon != TypeWeapon::NoneWeapon;
+}
 
 bool IsSeen(Vec2 position, float radius) {
     const Rect view = Camera::Main()->View();
@@ -90,6 +99,13 @@ void Steering::LookForPrizes() {
     if (nearest && nearest->disWithCharacter > kFightingDistance) prizes_.push_back({nearest->Position(), 2});
 }
 
+void Steering::LookForTarget() {
+    const PlayerCharacter& hero = CoreGame::Hero();
+    const Ref<BaseEnemy> nearest = CoreGame::Instance()->GetClosestEnemyWithPlayer();
+    const bool aims = nearest && NeedsAiming(hero.mainWeapon->typeWeapon) && IsSeen(nearest->Position(), 0);
+    toTarget_ = aims ? Normalized(nearest->Position() - hero.Position()) : Vec2{0, 0};
+}
+
 float Steering::DangerAt(Vec2 place, float seconds) const {
     float danger = 0;
     for (const Threat& threat : threats_) {
@@ -104,12 +120,16 @@ float Steering::DangerAt(Vec2 place, float seconds) const {
 float Steering::Score(Vec2 direction) const {
     const PlayerCharacter& hero = CoreGame::Hero();
     const auto placeAfter = [&](float seconds) {
-        return CoreGame::ClampPos(hero.Position() + direction * (PlayerCharacter::kStride * hero.speed * seconds));
+        return CoreGame::ClampPos(hero.Position() +
+                                  direction * (PlayerCharacter::kStride * hero.speed * seconds));
     };
     float score = 0.15f * Dot(direction, heading_);
     for (const float seconds : {0.12f, 0.25f, 0.4f, 0.6f, 0.85f}) {
         score -= DangerAt(placeAfter(seconds), seconds) * (1.2f - seconds) * 3;
     }
+    // A hero who stands still keeps facing the way it last walked.
+    const Vec2 facing = direction == Vec2{0, 0} ? facing_ : direction;
+    score += kAimWorth * std::pow(std::max(Dot(facing, toTarget_), 0.f), 8.f);
     // Walls are where a hero gets cornered.
     const Vec2 farAhead = hero.Position() + direction * 2.5f;
     score -= 0.4f * Distance(farAhead, CoreGame::ClampPos(farAhead));
@@ -118,7 +138,8 @@ float Steering::Score(Vec2 direction) const {
     float gain = 0;
     for (const Prize& prize : prizes_) {
         // By ratio, so that the nearest wins: amid a ring of crystals the differences would cancel out.
-        const float nearer = (0.3f + Distance(hero.Position(), prize.position)) / (0.3f + Distance(next, prize.position));
+        const float nearer =
+            (0.3f + Distance(hero.Position(), prize.position)) / (0.3f + Distance(next, prize.position));
         gain += 0.5f * prize.worth * (nearer - 1);
     }
     // However much lies there, it is not worth a hit.
@@ -128,6 +149,7 @@ float Steering::Score(Vec2 direction) const {
 Vec2 Steering::Choose(float seconds) {
     LookForThreats(seconds);
     LookForPrizes();
+    LookForTarget();
     Vec2 best{0, 0};
     float bestScore = Score(best);
     for (int i = 0; i < kDirections; ++i) {
@@ -137,6 +159,7 @@ Vec2 Steering::Choose(float seconds) {
             bestScore = score;
         }
     }
+    if (best != Vec2{0, 0}) facing_ = best;
     return heading_ = best;
 }
 

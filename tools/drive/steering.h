@@ -33,6 +33,7 @@ private:
 
     void LookForThreats(float seconds);
     void LookForPrizes();
+    void LookForTarget();
     float DangerAt(Vec2 place, float seconds) const;
     float Score(Vec2 direction) const;
 
@@ -40,7 +41,10 @@ private:
     List<Prize> prizes_;
     // By the serial of the collider.
     std::map<uint64_t, Vec2> lastSeen_;
+    // Zero when there is nothing to aim at, or the weapon aims itself.
+    Vec2 toTarget_{0, 0};
     Vec2 heading_{0, 0};
+    Vec2 facing_{0, 0};
     int pressure_ = 0;
 };
 
