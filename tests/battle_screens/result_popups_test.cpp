@@ -83,7 +83,8 @@ TEST_F(ResultPopups, SurvivalShowsNoFightingAndItsRowsMoveOnlyOnce) {
     CoreGame::typeChallenge = TypeChallenge::Survior;
     CoreGame::levelGame = 2;
     Win();
-    Do("expect text \"Survival Master (Hard)\"\nexpect no-node PopupVictory/killedTxt\nexpect no-node PopupVictory/btnDamage");
+    Do("expect text \"Survival Master (Hard)\"\nexpect no-node PopupVictory/killedTxt\nexpect no-node "
+       "PopupVictory/btnDamage");
 
     const Ref<Node> home = drive::screen::FindNode("PopupVictory/btnHome");
     const Vec2 before = home->Position();
@@ -93,8 +94,11 @@ TEST_F(ResultPopups, SurvivalShowsNoFightingAndItsRowsMoveOnlyOnce) {
 
 TEST(DamageBreakdown, SharesAddUpToAHundred) {
     const std::pair<List<float>, List<int>> cases[] = {
-        {{30, 30, 40}, {30, 30, 40}}, {{1, 1, 1}, {33, 33, 34}}, {{2, 1, 0}, {66, 33, 1}},
-        {{0, 0}, {0, 100}},           {{}, {}},
+        {{30, 30, 40}, {30, 30, 40}},
+        {{1, 1, 1}, {33, 33, 34}},
+        {{2, 1, 0}, {66, 33, 1}},
+        {{0, 0}, {0, 100}},
+        {{}, {}},
     };
     for (const auto& [damages, shares] : cases) {
         EXPECT_EQ(TotalDamageController::SharesOf(damages), shares);
@@ -102,11 +106,12 @@ TEST(DamageBreakdown, SharesAddUpToAHundred) {
 }
 
 TEST(DamageBreakdown, TheSlowingEvolutionShowsBothOfItsSources) {
-    CoreGame::PerkDamakgeInfo = {.mainWeapon = 1, .SkillReflectScreen = 20, .SkillSlow = 300, .SkillNuclear = 4000};
+    CoreGame::PerkDamakgeInfo = {
+        .mainWeapon = 1, .SkillReflectScreen = 20, .SkillSlow = 300, .SkillNuclear = 4000, .SkillCatapul = 7};
     EXPECT_EQ(TotalDamageController::GetDamage(-103), 320);
     EXPECT_EQ(TotalDamageController::GetDamage(-101), 4000);
     EXPECT_EQ(TotalDamageController::GetDamage(105), 1);
-    EXPECT_EQ(TotalDamageController::GetDamage(28), 0);
+    EXPECT_EQ(TotalDamageController::GetDamage(28), 7);
 }
 
 }  // namespace
