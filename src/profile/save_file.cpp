@@ -26,7 +26,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kFileName = "user.dat";
 // The last level that 32 bits of experience can reach.
 constexpr int kHighestLevel = 1466;
 
@@ -140,6 +139,18 @@ void ReadScalars(User& user, const Data& save) {
     user.mFirstGear = ReadCount(save["firstgear"]);
 }
 
+// What is missing has loaded as zero or empty, which may be the whole inventory: never without a word.
+void WarnOfMissing(const Data& save, const Data& complete) {
+    for (const Data& member : complete.Items()) {
+        const Data& saved = save[member.Key()];
+        if (saved.IsNull() || saved.IsScalar() != member.IsScalar() || saved.IsMap() != member.IsMap()) {
+            Log::Warning("[Save] Found no usable \"{}\"", member.Key());
+        } else if (member.IsMap()) {
+            WarnOfMissing(saved, member);
+        }
+    }
+}
+
 // Why this cannot be loaded; empty when it can.
 std::string FindDamage(const std::optional<Data>& save) {
     if (!save || !save->IsMap()) return "it cannot be read as a JSON object";
@@ -173,6 +184,7 @@ bool SaveFile::Load(User& user) {
     for (const Section& section : kSections) {
         if (section.IsIn(*save)) section.read(user, (*save)[section.key]);
     }
+    WarnOfMissing(*save, Data::TryJson(Text(user)).value_or(Data()));
     return true;
 }
 

@@ -10,6 +10,8 @@ class User;
 // cannot be loaded is kept under another name before anything takes its place.
 class SaveFile {
 public:
+    static constexpr std::string_view kFileName = "user.dat";
+
     // The whole file, as `Write` would leave it now.
     static std::string Text(const User& user);
 

@@ -13,6 +13,10 @@ bool IsTime(int64_t seconds) {
     return seconds >= -kLongestTime && seconds <= kLongestTime;
 }
 
+void WarnUnlessNumber(const Data& member) {
+    if (member.IsScalar() && !ParseFloat(member.Text())) Skipped(member.Key(), member.Text());
+}
+
 template <class T, class Parsed>
 bool Take(std::string_view field, const std::optional<Parsed>& parsed, T& value) {
     if (parsed) {
@@ -75,12 +79,14 @@ Object& Object::Member(std::string_view key, const std::string& json) {
 }
 
 int64_t ReadTime(const Data& member) {
+    WarnUnlessNumber(member);
     if (IsTime(member.Long())) return member.Long();
     Skipped(member.Key(), member.Text());
     return 0;
 }
 
 int ReadCount(const Data& member, int highest) {
+    WarnUnlessNumber(member);
     return Corrected(member.Key(), member.Int(), 0, highest);
 }
 

@@ -1,4 +1,8 @@
 #include "profile/user.h"
+
+#include "engine/scene/fields.h"
+#include "framework/core/text_utils.h"
+#include "framework/ui/dialog_toast.h"
 #include "profile/challenges/challenges.h"
 #include "profile/challenges/daily_challenge.h"
 #include "profile/events/achievement.h"
@@ -7,11 +11,6 @@
 #include "profile/events/patrol.h"
 #include "profile/events/quests.h"
 #include "profile/events/week_event.h"
-#include "profile/shop/box_in_game.h"
-
-#include "engine/scene/fields.h"
-#include "framework/core/text_utils.h"
-#include "framework/ui/dialog_toast.h"
 #include "profile/gear/equipment.h"
 #include "profile/progress/bags.h"
 #include "profile/progress/chest_chapter.h"
@@ -22,6 +21,7 @@
 #include "profile/progress/stamina.h"
 #include "profile/reward.h"
 #include "profile/save_file.h"
+#include "profile/shop/box_in_game.h"
 #include "profile/shop/shops.h"
 
 namespace game {

@@ -184,6 +184,13 @@ TEST_F(Calendar, TheDailyChallengeIsDrawnOnceADayFromItsFile) {
     EXPECT_EQ(DailyChallenge::GetModifierText(TypeDailyChallenge::Dark), "Eternal Darkness");
 }
 
+TEST_F(Calendar, AClockSetBackBeforeTheInstallDayStillDrawsAHeroWithHitPoints) {
+    StartSynced();
+    Me().SetRealTime(Me().mTimeIns - kDay);
+    Me().mDailyChalenge->InitData();
+    EXPECT_GT(Me().mDailyChalenge->mPowerHero, 0);
+}
+
 TEST_F(Calendar, ThePatrolPaysForWholeMinutesAndHoursUpToADay) {
     StartSynced();
     Patrol& patrol = *Me().mPatrol;

@@ -69,10 +69,10 @@ TEST_F(Save, RequestsShareOneDelayedWriteAndLeavingWritesAtOnce) {
     EXPECT_EQ(Me().mGold, 888888);
 }
 
-TEST_F(Save, AFailedWriteKeepsTheLastProfileAndTheNextOneTriesAgain) {
+TEST_F(Save, AFullDiskKeepsTheLastProfileAndTheNextWriteTriesAgain) {
     StartFrom(Veteran());
     driver.errors.Allow("Could not write");
-    std::filesystem::create_directory(SavePath() + ".tmp");
+    std::filesystem::create_symlink("/dev/full", SavePath() + ".tmp");
     Me().mGold = 654321;
     Me().SaveData();
     driver.Wait(0.2f);
@@ -115,6 +115,12 @@ TEST_F(Save, AnUnusableValueIsMendedWithAWarningAndCostsNothingElse) {
         {R"("level":7)", R"("level":-3)", R"("level":1)"},
         {R"("lang":1)", R"("lang":9)", R"("lang":1)"},
         {R"("gold":123456)", R"("gold":-5)", R"("gold":0)"},
+        {R"("gold":123456)", R"("gnld":123456)", R"("gold":0)"},
+        {R"("gold":123456)", R"("gold":"much")", R"("gold":0)"},
+        {R"("chapter":"0,1")", R"("chapter":[])", R"("chapter":"")"},
+        {R"("ctvideo":2)", R"("ctvideo":2147483647)", R"("ctvideo":3)"},
+        {R"("1=1=0=5")", R"("1=-1=4=1")", R"("1=-1=-1=1")"},
+        {"=500=120=110=", "=500=-120=99999=", "=500=0=1000="},
         {"=7-15-0-0-0", "=7-99-0-0-0", ""},
         {"=7-15-0-0-0", "=7-15", ""},
         {"=7-15-0-0-0", "=7-15-44-999-0", "=7-15-15-299-0"},

@@ -11,10 +11,12 @@ public:
     List<int> UpGradeExp;
     int level = 1;
     float expCurr = 0;
-    // The picks that the level being gained still owes. A daily modifier raises it, once.
+    // The picks that the level being gained still owes.
     int countIncrePerk = 1;
 
     void Intialize();
+    // For the rest of the battle.
+    void SetPicksPerLevel(int picks) { countIncrePerk = picksPerLevel_ = picks; }
     // Gains at most one level.
     void DoUpdate();
     // The level that `expCurr` belongs to and the share of it that is done; 0 for both beyond the table.
@@ -31,6 +33,7 @@ private:
     int FindBand() const;
     void ExtendTable();
 
+    int picksPerLevel_ = 1;
     int amountExpWhenMaxLevel_ = 0;
 };
 

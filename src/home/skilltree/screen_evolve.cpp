@@ -104,6 +104,13 @@ void Test_SkillTreeGen::PlayFxFirstTime(const ST_SkillTreeElement& element) {
     fxFirst_->Play();
 }
 
+void Test_SkillTreeGen::PlayFxMaxLevel(const ST_SkillTreeElement& element) {
+    constexpr Vec2 kBelow{0, -10};
+    const Ref<Particles> copy = Instantiate(*fxFirst_, fxFirst_->node->Parent().Get());
+    copy->SetPosition(element.Position() + kBelow);
+    copy->Play();
+}
+
 void Test_SkillTreeGen::ReloadingSkillTreeOnReset() {
     User::Instance()->ResetSkillTree();
     UpdateVisual();

@@ -51,6 +51,8 @@ public:
     void AddSkill(const ST_SkillTreeElement& element);
     void UpdatePoint();
     void PlayFxFirstTime(const ST_SkillTreeElement& element);
+    // A copy of that effect, which stays just below the node.
+    void PlayFxMaxLevel(const ST_SkillTreeElement& element);
 
 private:
     // A path that lights up once the node that it leads to is opened.

@@ -14,6 +14,8 @@ using Modifier = TypeDailyChallenge;
 
 constexpr std::array<Prize, DailyChallenge::kChests> kChestTable{GoldPerMap(2500), Rubies(50), SilverKeys(1)};
 constexpr int kLevelFiles = 3;
+// Per cent.
+constexpr int kHighestPower = 1000;
 // As a file's "type_Map", it asks for any one of the first three kinds.
 constexpr int kAnyMap = 5;
 constexpr int kDrawnMapKinds = 3;
@@ -41,7 +43,9 @@ std::string DailyChallenge::GetModifierText(TypeDailyChallenge modifier) {
 
 void DailyChallenge::InitData() {
     User& user = *User::Instance();
-    if (!user.IsTimeKnown() || user.InstallDay() == mRetention) return;
+    // The day alone does not tell: a clock set back can make it the -1 of a new profile.
+    const bool isDrawn = mPowerHero > 0 && mPowerEne > 0;
+    if (!user.IsTimeKnown() || (isDrawn && user.InstallDay() == mRetention)) return;
 
     mRetention = user.InstallDay();
     mSttRw.fill(ClaimStatus::Locked);
@@ -89,6 +93,8 @@ void DailyChallenge::ParseFromText(std::string_view text) {
     SaveText::Read(text, "=", mRetention, mFile, mStat, mPowerHero, mPowerEne, mTypeMap, mIdBuffHero,
                    mIdBuffEnemy, mSttRw);
     mFile = SaveText::Corrected("daily challenge file", mFile, 0, kLevelFiles - 1);
+    for (int* power : {&mPowerHero, &mPowerEne})
+        *power = SaveText::Corrected("a daily power", *power, 0, kHighestPower);
     for (Modifier* modifier : {&mIdBuffHero, &mIdBuffEnemy}) {
         *modifier = static_cast<Modifier>(
             SaveText::Corrected("a daily modifier", ToInt(*modifier), 0, ToInt(Modifier::SpawnMiniBoss124)));

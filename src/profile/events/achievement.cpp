@@ -63,6 +63,9 @@ constexpr Rule kRules[Achievement::kCount]{
 };
 // clang-format on
 
+// Far more than play can earn. The counter of a damaged save could otherwise hold the game for a minute.
+constexpr int kMostStepsAtOnce = 10'000;
+
 constexpr Ladder kWornItemLevel{{0, 5, 5}, {4, -10, 10}, {7, -70, 20}};
 
 // Wide, because a ladder goes on beyond what a counter can hold.
@@ -144,7 +147,7 @@ void Achievement::GetAllReward() {
     Amount total;
     for (const Type type : EnumValues<Type>()) {
         Amount rubies;
-        while (CanClaim(type))
+        for (int step = 0; step < kMostStepsAtOnce && CanClaim(type); ++step)
             rubies += Climb(type);
         if (rubies > 0) LogGain(RewardId::Ruby, rubies, SourceOf(type));
         total += rubies;

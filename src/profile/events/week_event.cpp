@@ -139,6 +139,10 @@ void WeekEvent::SetValue(TypeWeekEvent task, int value) {
     User::Instance()->SaveData();
 }
 
+void WeekEvent::SubValue(TypeWeekEvent task, int value) {
+    if (mCurrLvs[ToInt(task)] < kDays) mNumbers[ToInt(task)] -= value;
+}
+
 RewardStatus WeekEvent::GetStatusEvent(TypeWeekEvent task, int day) const {
     if (mSttRei[ToInt(task)].at(day) == '1') return RewardStatus::Claimed;
     return day < mCurrLvs[ToInt(task)] ? RewardStatus::Claimable : RewardStatus::Locked;

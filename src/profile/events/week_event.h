@@ -38,6 +38,8 @@ public:
     // The hooks. They save, and go on counting after the event's end.
     void AddValue(TypeWeekEvent task, int value);
     void SetValue(TypeWeekEvent task, int value);
+    // Takes back no goal already reached, and does not save.
+    void SubValue(TypeWeekEvent task, int value);
 
     RewardStatus GetStatusEvent(TypeWeekEvent task, int day) const;
     // Claims a goal, and a box.

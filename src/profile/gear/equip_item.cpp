@@ -206,7 +206,7 @@ void EquipItem::CallBreakDown() {
     if (info.gold > 0)
         LogGain(RewardId::Gold, info.gold, {"Refund", "gold_refund_from_breakdown", "refunds_gold"});
     if (info.materials > 0) {
-        user.mEquipment->AddMaterial(kCommonMaterialId + mSlot, mCurrStar, info.materials);
+        user.mEquipment->AddMaterial(GenIdCommonMaterial(), mCurrStar, info.materials);
         user.mAchiement->SubValue(Achievement::TypeAchiement::MergeGear, info.materials);
     }
     user.SaveData();

@@ -74,6 +74,11 @@ public:
     // Gains a star. The fodder's levels are refunded and it leaves both that list and the inventory.
     void CallMerge(GearList& fodder);
 
+    // What all its levels have cost.
+    int GetGoldBreakDown() const;
+    int GetMaterialBreakDown() const;
+    // The config id of its slot's common material.
+    int GenIdCommonMaterial() const { return kCommonMaterialId + mSlot; }
     BreakInfo GetInfoBreak() const;
     // Back to level 0 and the band's first star, for a refund of what went into it.
     void CallBreakDown();
@@ -100,8 +105,6 @@ public:
 
 private:
     void LevelUp(int mostLevels);
-    int GetGoldBreakDown() const;
-    int GetMaterialBreakDown() const;
     void RepayLevelUp() const;
 };
 

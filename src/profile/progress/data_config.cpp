@@ -103,11 +103,18 @@ const std::array<std::array<float, DataConfig::kTopSkillLevel + 1>, kSkillNodes>
         {0, 5, 10, 20},                                                // C7 % HP at a level-up
     }};
 
+void EquipConfig::SetListStat(std::string_view text) {
+    for (const std::string& field : Split(text, "-"))
+        mStats.push_back(ParseInt(field).value_or(0));
+}
+
 void DataConfig::LoadCfgEquip() {
     const Data table = Content::Json("Config/GearCfg");
     mListCfEquip.clear();
-    for (const Data& row : table.Items())
-        mListCfEquip.push_back({row["id"].Int(), row["slot"].Int()});
+    for (const Data& row : table.Items()) {
+        mListCfEquip.push_back({row["id"].Int(), row["slot"].Int(), {}});
+        mListCfEquip.back().SetListStat(row["stats"].Text());
+    }
 }
 
 const EquipConfig* DataConfig::FindEquip(int idCfg) const {

@@ -9,6 +9,11 @@ namespace game {
 struct EquipConfig {
     int mId;
     int mSlot;
+    // Shown by the debug dump; an item's numbers come from the tables below.
+    List<int> mStats;
+
+    // Appends the numbers of "1-2-3".
+    void SetListStat(std::string_view text);
 };
 
 // The fixed numbers of the gear economy and the skill tree, and the table of the gear kinds that exist.

@@ -68,6 +68,15 @@ bool Heroes::IsNoti() const {
     });
 }
 
+const HeroItem* Heroes::GetUsingHero() const {
+    const auto found = std::ranges::find(mLsItem, mIdUsing, &HeroItem::mIdCfg);
+    return found == mLsItem.end() ? nullptr : &*found;
+}
+
+void Heroes::SortListHero() {
+    std::ranges::stable_sort(mLsItem, std::greater(), &HeroItem::mLock);
+}
+
 void Heroes::CreateData() {
     for (int hero = 0; hero < kCount; ++hero) {
         if (!Lists(mLsItem, hero)) mLsItem.push_back({hero, hero == 0 ? 1 : 0});

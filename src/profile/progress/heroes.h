@@ -30,6 +30,10 @@ public:
     StatTexts GetParams() const;
     // Whether the bag holds the pieces for a hero not yet owned.
     bool IsNoti() const;
+    // Null when the roster lacks the hero in use.
+    const HeroItem* GetUsingHero() const;
+    // Puts the owned heroes first.
+    void SortListHero();
 
     // Adds the heroes that the roster lacks; only the first is owned from the start.
     void CreateData();

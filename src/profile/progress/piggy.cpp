@@ -34,6 +34,8 @@ void Piggy::ParseFromText(std::string_view text) {
     // An offer on show needs a tier to price it.
     mIndex = SaveText::Corrected("the piggy bank's tier", mIndex, IsShowButton() ? 0 : -1,
                                  kThresholds.Count() - 1);
+    // The home screen opens the offer when the two differ.
+    mPreShow = SaveText::Corrected("the piggy bank's last shown tier", mPreShow, -1, mIndex);
 }
 
 }  // namespace game

@@ -8,6 +8,13 @@
 
 namespace game {
 
+namespace {
+
+// Of each kind, in a day.
+constexpr int kMostRefills = 3;
+
+}  // namespace
+
 bool Stamina::UsingStamina(int value) {
     User& user = *User::Instance();
     const bool startsRegeneration = mCurrStamina >= kFull && mCurrStamina - value < kFull;
@@ -37,8 +44,8 @@ std::string Stamina::Cv2String() const {
 
 void Stamina::ParseFromText(const Data& section) {
     mCurrStamina = SaveText::ReadCount(section["curr"]);
-    mCountRuby = SaveText::ReadCount(section["ctruby"]);
-    mCountVideo = SaveText::ReadCount(section["ctvideo"]);
+    mCountRuby = SaveText::ReadCount(section["ctruby"], kMostRefills);
+    mCountVideo = SaveText::ReadCount(section["ctvideo"], kMostRefills);
     mTimeRevival = SaveText::ReadTime(section["timerevival"]);
     mEndTimeRuby = SaveText::ReadTime(section["timeruby"]);
     mEndTimeVideo = SaveText::ReadTime(section["timevd"]);

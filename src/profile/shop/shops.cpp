@@ -16,6 +16,12 @@ void Shops::UpdateDailyShop() {
     user.SaveData();
 }
 
+void Shops::CreateData() {
+    Shops fresh;
+    fresh.mLsBuyChapter = mLsBuyChapter;
+    *this = fresh;
+}
+
 std::string Shops::Cv2String() const {
     return SaveText::Object()
         .Text("dlshop", SaveText::Write("=", mEndDlShop, mLsDesign, mLsGear))

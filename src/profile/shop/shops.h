@@ -16,6 +16,8 @@ public:
 
     // Renews the offers when their day is over. Needs the server time.
     void UpdateDailyShop();
+    // As in a new profile, but the chapter packs stay bought.
+    void CreateData();
 
     std::string Cv2String() const;
     void ParseFromText(const Data& section);
