@@ -4,12 +4,12 @@
 
 #include "framework/core/events.h"
 #include "framework/native/analytics.h"
+#include "framework/ui/menu.h"
 #include "profile/gear/equipment.h"
 #include "profile/progress/bags.h"
 #include "profile/progress/stamina.h"
 #include "profile/shop/shops.h"
 #include "profile/user.h"
-#include "framework/ui/menu.h"
 #include "shop/rewards/popup_reward_main.h"
 
 namespace game {
@@ -119,7 +119,9 @@ GearList RewardBundle::Grant() const {
 
 void RewardBundle::Claim(Place place) const {
     const GearList items = Grant();
-    PopupUI::Instance()->Show<PopupRewardMain>(ShowType::NotHide)->InitData(rewards_, items, place == Place::Battle);
+    PopupUI::Instance()
+        ->Show<PopupRewardMain>(ShowType::NotHide)
+        ->InitData(rewards_, items, place == Place::Battle);
 }
 
 }  // namespace game

@@ -68,7 +68,8 @@ TEST_F(PerkDrawTest, FromAnEmptyHandToAFullOneNoCardIsIllegal) {
         for (int pick = 0; pick < 110; ++pick) {
             const PerkDraw::Offer offer = Roll(seed % 2 == 0);
             for (int id : offer) {
-                ASSERT_EQ(Objection(id, usedUp), "") << "card " << id << ", seed " << seed << ", pick " << pick;
+                ASSERT_EQ(Objection(id, usedUp), "")
+                    << "card " << id << ", seed " << seed << ", pick " << pick;
                 ASSERT_TRUE(Perk::IsPayout(id) || std::ranges::count(offer, id) == 1) << "seed " << seed;
             }
             const int id = offer[Random::Int(0, 3)];
@@ -92,11 +93,12 @@ TEST_F(PerkDrawTest, TheHandDecidesTheKindsOfTheCards) {
         std::string kinds;
         int percent;
     } cases[] = {
-        {1, 0, 0, 0, "AAA", 100}, {3, 0, 0, 0, "AAA", 41},  {3, 5, 0, 0, "APP", 21},  {3, 6, 0, 5, "AAP", 100},
-        {4, 0, 0, 0, "APP", 71},  {4, 5, 0, 0, "AAA", 24},  {4, 6, 0, 0, "AAP", 91},  {5, 4, 0, 0, "APP", 41},
-        {5, 6, 0, 6, "AAA", 100}, {6, 2, 0, 0, "APP", 100}, {6, 2, 1, 0, "PPP", 100}, {6, 5, 1, 0, "PPP", 100},
-        {6, 5, 2, 0, "APP", 100}, {6, 6, 0, 0, "PPP", 6},   {6, 6, 4, 6, "AA$", 100}, {6, 6, 5, 5, "$P$", 100},
-        {6, 6, 6, 3, "$$$", 100},
+        {1, 0, 0, 0, "AAA", 100}, {3, 0, 0, 0, "AAA", 41},  {3, 5, 0, 0, "APP", 21},
+        {3, 6, 0, 5, "AAP", 100}, {4, 0, 0, 0, "APP", 71},  {4, 5, 0, 0, "AAA", 24},
+        {4, 6, 0, 0, "AAP", 91},  {5, 4, 0, 0, "APP", 41},  {5, 6, 0, 6, "AAA", 100},
+        {6, 2, 0, 0, "APP", 100}, {6, 2, 1, 0, "PPP", 100}, {6, 5, 1, 0, "PPP", 100},
+        {6, 5, 2, 0, "APP", 100}, {6, 6, 0, 0, "PPP", 6},   {6, 6, 4, 6, "AA$", 100},
+        {6, 6, 5, 5, "$P$", 100}, {6, 6, 6, 3, "$$$", 100},
     };
     constexpr int kRolls = 1000;
     for (const auto& hand : cases) {

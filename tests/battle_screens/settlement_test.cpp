@@ -53,7 +53,8 @@ protected:
 TEST_F(SettlementTest, TheFirstCampaignWinPaysEverythingAndOutlastsARestart) {
     using enum TypeFragment;
     const ResourceGamePlay collected{
-        250, {HelmetDesign, MjolnirHammer, HelmetDesign, HunterNecklet, WeaponDesign, BerserkerHat, HelmetDesign}};
+        250,
+        {HelmetDesign, MjolnirHammer, HelmetDesign, HunterNecklet, WeaponDesign, BerserkerHat, HelmetDesign}};
     const Settlement settlement =
         Settle({.isWon = true, .seconds = 90, .killed = 400, .killedBosses = 2, .collected = collected});
 
@@ -134,7 +135,8 @@ TEST_F(SettlementTest, OnlyTheFirstWinOnAMapIsProgress) {
 TEST_F(SettlementTest, AChallengePaysByTheFurthestMapAndOnlyAWinRaisesItsLevel) {
     Reach(2, 2);
     const ChallengeItem& mode = Me().mChallenge->GetItem(TypeChallenge::GoldFarm);
-    BattleResult battle{.mode = TypeChallenge::GoldFarm, .chapter = 1, .level = 0, .seconds = 124, .collected = {900}};
+    BattleResult battle{
+        .mode = TypeChallenge::GoldFarm, .chapter = 1, .level = 0, .seconds = 124, .collected = {900}};
 
     const Settlement loss = Settle(battle);
     EXPECT_EQ(loss.loot.rewards, (List<Reward>{{RewardId::Gold, 900}, {RewardId::Experience, 1774}}));
@@ -151,7 +153,8 @@ TEST_F(SettlementTest, AChallengePaysByTheFurthestMapAndOnlyAWinRaisesItsLevel) 
     EXPECT_EQ(Me().mGold, 1800);
     EXPECT_EQ(Me().mExp, 3548);
     EXPECT_EQ(Progress(), "furthest 2-2, selected 1-1");
-    ExpectReported({"Challenge_TSTT-dunmarrow_complete_at=1-dunmarrow_result=1", "gold_finishplay_ModeChallenge"});
+    ExpectReported(
+        {"Challenge_TSTT-dunmarrow_complete_at=1-dunmarrow_result=1", "gold_finishplay_ModeChallenge"});
 }
 
 TEST_F(SettlementTest, TheDailyChallengeOpensItsOwnChestsAndNotThoseOfItsMap) {
@@ -169,7 +172,8 @@ TEST_F(SettlementTest, TheDailyChallengeOpensItsOwnChestsAndNotThoseOfItsMap) {
     EXPECT_EQ(Me().mWeekQuest->mDlChallenge, 1);
     EXPECT_EQ(ChestsOfMap(0), (Chests{Locked, Locked, Locked}));
     EXPECT_EQ(Progress(), "furthest 1-1, selected 1-1");
-    ExpectReported({"Daily_Challenge-dunmarrow_complete_at=1-dunmarrow_result=0", "gold_finishplay_DailyChallenge"});
+    ExpectReported(
+        {"Daily_Challenge-dunmarrow_complete_at=1-dunmarrow_result=0", "gold_finishplay_DailyChallenge"});
 }
 
 }  // namespace

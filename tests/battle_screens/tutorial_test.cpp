@@ -1,9 +1,9 @@
 #include "battle/core/core_game.h"
 #include "battle_screens/tutorial/tutorial_ctrl.h"
-#include "home/main/main_menu_controller.h"
 #include "framework/core/text_utils.h"
 #include "framework/ui/popup_loading.h"
 #include "hero/character/player_character.h"
+#include "home/main/main_menu_controller.h"
 #include "profile/user.h"
 #include "support/game_test.h"
 
@@ -29,7 +29,8 @@ protected:
             int placed = 0;
             for (const auto& enemy : Core().allCharacter) {
                 const float distance = placed < count ? 4.7f : 7;
-                enemy->SetPosition(CoreGame::Hero().Position() + CoreGame::DirFromAngle(13.f * placed++) * distance);
+                enemy->SetPosition(CoreGame::Hero().Position() +
+                                   CoreGame::DirFromAngle(13.f * placed++) * distance);
             }
         });
     }

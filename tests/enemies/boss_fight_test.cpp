@@ -177,7 +177,7 @@ TEST_P(BossFight, UsesEverySkillAndLeavesNothingBehindWheneverItDies) {
             return skill->Uses() > 0 && !skill->IsRunning();
         })) << skill->ClassName();
     }
-    
+
     // Started in one frame, they replace each other's animations, and still all end and undo what they did.
     PlayUntil(30, [&] { return !boss->actionActiveSkill; });
     for (const auto& skill : boss->allskills) {
@@ -216,9 +216,9 @@ TEST_P(BossFight, UsesEverySkillAndLeavesNothingBehindWheneverItDies) {
 class BossGround : public BossFight {
 protected:
     void FightOn(int level, Vec2 start, const Rect& ground) {
- // The tree monster always rises at the origin, so levels have it only on the square.
- if (GetParam() == TypeEnemy::BossTreeMonster && level != 3) return;
- Enter(level);
+        // The tree monster always rises at the origin, so levels have it only on the square.
+        if (GetParam() == TypeEnemy::BossTreeMonster && level != 3) return;
+        Enter(level);
         middle = start;
         orbit = {3, 3.5f};
         BeginWave();

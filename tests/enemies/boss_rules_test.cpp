@@ -58,7 +58,8 @@ protected:
 
     template <class T>
     static int Count(const auto& entities) {
-        return std::ranges::count_if(entities, [](const auto& entity) { return bool(entity.template As<T>()); });
+        return std::ranges::count_if(entities,
+                                     [](const auto& entity) { return bool(entity.template As<T>()); });
     }
 
     // What a death leaves on the ground.

@@ -13,7 +13,8 @@ class Pictures : public EngineTest {
 protected:
     Sprite Write(const std::string& name, const std::string& attributes, const std::string& elements) {
         WriteContent("Pictures/" + name + ".svg",
-                     fmt::format("<svg width='40' height='20' viewBox='0 0 40 20' {}>\n{}\n</svg>", attributes, elements));
+                     fmt::format("<svg width='40' height='20' viewBox='0 0 40 20' {}>\n{}\n</svg>",
+                                 attributes, elements));
         return Sprite::Load("Pictures/" + name);
     }
 };
@@ -40,7 +41,8 @@ TEST_F(Pictures, AMistakeIsNamedWithItsFileAndLine) {
         {"Orphan", "data-base='Nowhere'", "", "Orphan.svg:1: no base picture Nowhere"},
         {"Self", "data-base='Pictures/Self'", "", "Self.svg:1: the picture is its own base"},
         {"Parent", "", "<g id='a' data-parent='b'/>", "Parent.svg:2: no parent part b"},
-        {"Ring", "", "<g id='a' data-parent='b'/><g id='b' data-parent='a'/>", "Ring.svg:2: part b is its own parent"},
+        {"Ring", "", "<g id='a' data-parent='b'/><g id='b' data-parent='a'/>",
+         "Ring.svg:2: part b is its own parent"},
         {"Pivot", "data-pivot='3'", "", "Pivot.svg:1: data-pivot needs 2 numbers"},
         {"Slice", "data-slice='30 0 30 0'", "", "Slice.svg:1: data-slice does not fit"},
     };
@@ -61,8 +63,9 @@ TEST_F(Pictures, ARelativeSwapsColoursReplacesGroupsAndKeepsThePivot) {
           "<g id='b'><rect x='10' width='10' height='20' fill='#0000ff'/></g>"
           "<g id='c'><rect x='20' width='20' height='20'/></g>"
           "<g id='d' data-hidden='true'><rect width='40' height='20'/></g>");
-    const Sprite relative = Write("Relative", "data-base='Pictures/Base' data-recolour='#ff0000=#0000ff #0000ff=#00ff00'",
-                                  "<g id='c'><rect x='20' width='10' height='20' fill='#ff0000'/></g>");
+    const Sprite relative =
+        Write("Relative", "data-base='Pictures/Base' data-recolour='#ff0000=#0000ff #0000ff=#00ff00'",
+              "<g id='c'><rect x='20' width='10' height='20' fill='#ff0000'/></g>");
     EXPECT_EQ(relative.GetPicture()->pivot, Vec2(10, 5));
     const Bitmap bitmap = Bitmap::Rasterise(*relative.GetPicture(), 40, 20);
     EXPECT_EQ(ColourAt(bitmap, 5, 10), "0000ffff");
@@ -73,7 +76,8 @@ TEST_F(Pictures, ARelativeSwapsColoursReplacesGroupsAndKeepsThePivot) {
 
 TEST_F(Pictures, ACutoutBuildsItsPartsOnceEvenWhenCopiedAlive) {
     Write("Rig", "data-pivot='20 20'",
-          "<g id='wing' data-pivot='4 4' data-parent='body' data-hidden='true'/><g id='body' data-pivot='20 12'/>");
+          "<g id='wing' data-pivot='4 4' data-parent='body' data-hidden='true'/><g id='body' data-pivot='20 "
+          "12'/>");
     const Ref<Node> copy = Instantiate(*Make("Cutout: {art: Pictures/Rig}"));
     EXPECT_EQ(copy->Find("rig")->ChildCount(), 1);
     const Ref<Node> wing = copy->Find("rig/body/wing");

@@ -128,7 +128,8 @@ TEST_F(Labels, WrapThenShrinkThenOverflow) {
 TEST_F(Images, ASlicedBarKeepsItsEndsRound) {
     WriteContent("Test/Bar.svg",
                  R"(<svg width="60" height="60" viewBox="0 0 60 60" data-slice="20 20 20 20"></svg>)");
-    const auto bar = Make("{size: [200, 20], pivot: [0, 0], Image: {sprite: Test/Bar, fill: Right}}")->Get<Image>();
+    const auto bar =
+        Make("{size: [200, 20], pivot: [0, 0], Image: {sprite: Test/Bar, fill: Right}}")->Get<Image>();
     bar->fillAmount = 0.5f;
     const auto half = Recorder(*bar).quads;
     EXPECT_EQ(half.front().Size(), Vec2(10, 10));

@@ -39,7 +39,8 @@ struct Panels : EngineTest {
                      "{base: Shared/Popup, TestB: {tapToHide: true, mBG: $mainFrame, OnOuterClick: Close}}");
         WriteContent("Prefabs/UI/Panels/TestReward.yaml", "{base: Shared/Popup, TestReward: {}}");
         Make(
-            "{base: Scenes/Start, children: [{name: MyGame, MyGame: ~}, {name: VideoGame, active: false}, {name: PopUpLoading, active: "
+            "{base: Scenes/Start, children: [{name: MyGame, MyGame: ~}, {name: VideoGame, active: false}, "
+            "{name: PopUpLoading, active: "
             "false}]}");
         layer = PopupUI::Instance();
     }

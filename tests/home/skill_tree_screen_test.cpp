@@ -25,9 +25,11 @@ protected:
 TEST_F(SkillTreeScreen, WhatThePlayerCannotPayIsRefusedWithItsReason) {
     OpenWith(2, 9999);
     OpenNode("C1");
-    Do("expect text \"Not enough point\"\nwait 3.5\ntap PopupUpSkill/btnUpgrade\nexpect text \"Not enough gold\"");
+    Do("expect text \"Not enough point\"\nwait 3.5\ntap PopupUpSkill/btnUpgrade\nexpect text \"Not enough "
+       "gold\"");
     Me().mGold = 10000;
-    Do("wait 3.5\ntap PopupUpSkill/btnUpgrade\nexpect text \"Not enough point\"\nwait 1\nexpect panel PopupUpSkill");
+    Do("wait 3.5\ntap PopupUpSkill/btnUpgrade\nexpect text \"Not enough point\"\nwait 1\nexpect panel "
+       "PopupUpSkill");
     EXPECT_EQ((List<int>{Level(SkillTypeEvolve::C1), Me().mPoint, Me().mGold}), (List<int>{-1, 2, 10000}));
 
     Do("tap PopupUpSkill/btnClose");

@@ -12,9 +12,13 @@ constexpr int kVelocityIterations = 3;
 constexpr int kPositionIterations = 2;
 constexpr float kTargetRadius = 0.3f;
 
-Vec2 PositionOf(const b2Body& body) { return {body.GetPosition().x, body.GetPosition().y}; }
+Vec2 PositionOf(const b2Body& body) {
+    return {body.GetPosition().x, body.GetPosition().y};
+}
 
-void SetVelocity(b2Body& body, Vec2 velocity) { body.SetLinearVelocity({velocity.x, velocity.y}); }
+void SetVelocity(b2Body& body, Vec2 velocity) {
+    body.SetLinearVelocity({velocity.x, velocity.y});
+}
 
 }  // namespace
 
@@ -46,6 +50,8 @@ void BareCrowd::Chase(Vec2 target) {
     }
 }
 
-void BareCrowd::Step() { world_.Step(Time::kStep, kVelocityIterations, kPositionIterations); }
+void BareCrowd::Step() {
+    world_.Step(Time::kStep, kVelocityIterations, kPositionIterations);
+}
 
 }  // namespace bench

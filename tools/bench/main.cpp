@@ -113,7 +113,8 @@ private:
         core_->levelSpawnMng->CreatePool(kind);
         const Ref<BaseEnemy> enemy = core_->levelSpawnMng->GetEmemy(kind);
         const auto turn = static_cast<float>(index);
-        enemy->SetPosition(CoreGame::Hero().Position() + Rotated({0.3f * std::sqrt(turn + 10), 0}, 137.508f * turn));
+        enemy->SetPosition(CoreGame::Hero().Position() +
+                           Rotated({0.3f * std::sqrt(turn + 10), 0}, 137.508f * turn));
         enemy->hpCurr = enemy->hpInit = kEnemyHp;
         enemy->atkCurr = 1;
         floor_->Add(enemy->Position(), enemy->node->Get<CircleCollider>()->radius, enemy->GetSpeed());

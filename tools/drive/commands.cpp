@@ -61,7 +61,8 @@ void Dismiss(Driver& driver, const Arguments& in) {
             driver.Touch({kScreenWidth / 2, kScreenHeight / 2});
             driver.Wait(kBetweenTaps);
         } else if (screen::Shows("PopupPiggyBank")) {
-            if (const auto close = screen::Reach(*NodeCalled("PopupPiggyBank/btnClose"))) driver.Touch(*close);
+            if (const auto close = screen::Reach(*NodeCalled("PopupPiggyBank/btnClose")))
+                driver.Touch(*close);
             driver.Wait(kBetweenTaps);
         } else if (Time::Frame() < end) {
             driver.Frame();

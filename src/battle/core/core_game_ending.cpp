@@ -4,13 +4,13 @@
 #include "battle_screens/popups/popup_revive.h"
 #include "battle_screens/results/battle_mode.h"
 #include "battle_screens/results/result_popups.h"
-#include "home/main/bottom_bar.h"
 #include "engine/anim/skeleton.h"
 #include "engine/physics/physics.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/menu.h"
 #include "framework/ui/popup_loading.h"
 #include "hero/character/player_character.h"
+#include "home/main/bottom_bar.h"
 #include "profile/progress/heroes.h"
 #include "profile/user.h"
 
@@ -36,7 +36,9 @@ template <class Popup>
 void ShowResult(const CoreGame& core) {
     // Whole hours are dropped.
     const int seconds = static_cast<int>(core.levelSpawnMng->timeUpdate);
-    PopupUI::Instance()->Show<Popup>(ShowType::DissmissCurrent)->SetData(seconds / 60 % 60, seconds % 60, core.countEmenyDead);
+    PopupUI::Instance()
+        ->Show<Popup>(ShowType::DissmissCurrent)
+        ->SetData(seconds / 60 % 60, seconds % 60, core.countEmenyDead);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "battle/waves/campaign_modes.h"
 
-#include "battle_screens/tutorial/tutorial_ctrl.h"
-#include "framework/ui/menu.h"
 #include "battle/core/core_game.h"
 #include "battle/core/items.h"
+#include "battle_screens/tutorial/tutorial_ctrl.h"
 #include "framework/battle_support/preb_mananger.h"
+#include "framework/ui/menu.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include "battle/core/core_game.h"
 #include "battle_screens/perks/perk_slots.h"
+#include "battle_screens/results/loot.h"
+#include "battle_screens/results/popup_total_damage.h"
 #include "engine/scene/fields.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/ui/menu.h"
-#include "battle_screens/results/loot.h"
-#include "battle_screens/results/popup_total_damage.h"
 
 namespace game {
 namespace {

@@ -87,9 +87,9 @@ void BattleMode::LogStart(int chapter, int level) const {
 }
 
 void BattleMode::LogStartEvent(int chapter, int level) const {
-    GameHelper::LogFirEventWithParams("dunmarrow_start_game",
-                                      fmt::format("dunmarrow_location_start={}-dunmarrow_start_at={}",
-                                                  location, PositionOf(*this, chapter, level)));
+    GameHelper::LogFirEventWithParams(
+        "dunmarrow_start_game", fmt::format("dunmarrow_location_start={}-dunmarrow_start_at={}", location,
+                                            PositionOf(*this, chapter, level)));
 }
 
 void BattleMode::LogComplete(int chapter, int level, bool isWon) const {

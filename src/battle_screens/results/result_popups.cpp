@@ -99,7 +99,8 @@ void PopupResult::SetData(int minu, int sec, int killed) {
                            .killed = killed,
                            .killedBosses = core.countEmenyDeadBoss,
                            .collected = core.resourceGame}));
-    timeTxt_->text = fmt::format("{}: <size=48>{}'{}s</size>", TextUtils::InLanguage("Thời gian", "Time"), minu, sec);
+    timeTxt_->text =
+        fmt::format("{}: <size=48>{}'{}s</size>", TextUtils::InLanguage("Thời gian", "Time"), minu, sec);
     killedTxt_->text = std::to_string(killed);
 }
 

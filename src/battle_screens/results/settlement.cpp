@@ -56,7 +56,8 @@ bool Advance(GameProgress& progress, int wonOrdinal) {
     const GameProgressItem& next = progress.mLsItem[wonOrdinal];
     progress.mCurrChapter = next.mChapter;
     progress.mCurrMap = next.mMap;
-    if (std::pair(next.mChapter, next.mMap) <= std::pair(progress.mMaxChapter, progress.mMaxMap)) return false;
+    if (std::pair(next.mChapter, next.mMap) <= std::pair(progress.mMaxChapter, progress.mMaxMap))
+        return false;
     progress.mMaxChapter = next.mChapter;
     progress.mMaxMap = next.mMap;
     return true;
@@ -95,7 +96,8 @@ void SettleDaily(User& user, const BattleResult& battle) {
 
 // A campaign battle pays by its own map, any other by the furthest map reached.
 int ExperienceOf(const GameProgress& progress, const BattleResult& battle, ModeClass modeClass) {
-    const int ordinal = modeClass == ModeClass::Campaign ? MapOrdinal(progress, battle) : progress.GetIdxPass();
+    const int ordinal =
+        modeClass == ModeClass::Campaign ? MapOrdinal(progress, battle) : progress.GetIdxPass();
     return static_cast<int>(battle.seconds * kExpPerSecond + ordinal * kExpPerMap);
 }
 
@@ -131,9 +133,9 @@ Settlement Settle(const BattleResult& battle) {
     const int experience = ExperienceOf(*user.mGamePrg, battle, mode.modeClass);
     settlement.loot.rewards.push_back({RewardId::Experience, experience});
     switch (mode.modeClass) {
-    case ModeClass::Campaign: SettleCampaign(user, battle, settlement); break;
-    case ModeClass::Challenge: SettleChallenge(user, battle); break;
-    case ModeClass::Daily: SettleDaily(user, battle); break;
+        case ModeClass::Campaign: SettleCampaign(user, battle, settlement); break;
+        case ModeClass::Challenge: SettleChallenge(user, battle); break;
+        case ModeClass::Daily: SettleDaily(user, battle); break;
     }
     Grant(settlement.loot, mode);
     CountKills(user, battle);

@@ -171,7 +171,8 @@ void TutorialCtrl::ShowPointer() {
     copy_->SetSizeDelta({0, 0});
     copy_->SetAnchoredPosition({0, 0});
     copy_->SetScale(1);
-    const Ref<CanvasGroup> group = copy_->Get<CanvasGroup>() ? copy_->Get<CanvasGroup>() : copy_->Add<CanvasGroup>();
+    const Ref<CanvasGroup> group =
+        copy_->Get<CanvasGroup>() ? copy_->Get<CanvasGroup>() : copy_->Add<CanvasGroup>();
     group->alpha = 1;
     group->interactable = false;
     group->blocksInput = false;

@@ -92,7 +92,8 @@ protected:
     void Play(const Clip& clip) const;
 
 private:
-    BaseSkillEnemy& AddSkill(std::unique_ptr<BaseSkillEnemy> skill, std::string key, float cooldown, Vec2 band);
+    BaseSkillEnemy& AddSkill(std::unique_ptr<BaseSkillEnemy> skill, std::string key, float cooldown,
+                             Vec2 band);
     void DismissSkills();
     void PrepareEntrance();
     void StartEntrance();

@@ -114,7 +114,11 @@ private:
 class SKillOpOp1 : public VolleySkill {
 public:
     SKillOpOp1()
-        : VolleySkill({.anim = TypeAnim::Skill2, .windUp = 2 * kFrame, .volleys = 15, .gap = 0.1f + kFrame, .rest = kFrame}) {}
+        : VolleySkill({.anim = TypeAnim::Skill2,
+                       .windUp = 2 * kFrame,
+                       .volleys = 15,
+                       .gap = 0.1f + kFrame,
+                       .rest = kFrame}) {}
 
 private:
     void Fire() override;
@@ -124,7 +128,8 @@ private:
 template <class Bullet>
 class SkillEnemyBossFire1 : public VolleySkill {
 public:
-    SkillEnemyBossFire1() : VolleySkill({.anim = TypeAnim::Skill1, .windUp = 0.5f, .volleys = 7, .gap = 0.05f}) {}
+    SkillEnemyBossFire1()
+        : VolleySkill({.anim = TypeAnim::Skill1, .windUp = 0.5f, .volleys = 7, .gap = 0.05f}) {}
 
 private:
     void Begin() override {
@@ -143,7 +148,8 @@ private:
 template <class Bullet>
 class SkillEnemyBossFire : public VolleySkill {
 public:
-    SkillEnemyBossFire() : VolleySkill({.anim = TypeAnim::Skill1, .windUp = 0.5f, .volleys = 5, .gap = 0.2f}) {}
+    SkillEnemyBossFire()
+        : VolleySkill({.anim = TypeAnim::Skill1, .windUp = 0.5f, .volleys = 5, .gap = 0.2f}) {}
 
     void AddParam(const ParamBullet& param) { shot_ = param; }
 

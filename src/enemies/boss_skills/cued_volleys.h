@@ -28,7 +28,9 @@ private:
 // The bear's three boulders.
 class SkillEnemyAtk : public CuedThrow<BulletBossBear> {
 public:
-    SkillEnemyAtk() : CuedThrow({.anim = TypeAnim::Skill2, .volleys = 3, .event = "atk1"}, {.speed = 8, .timeLife = 10}) {}
+    SkillEnemyAtk()
+        : CuedThrow({.anim = TypeAnim::Skill2, .volleys = 3, .event = "atk1"}, {.speed = 8, .timeLife = 10}) {
+    }
 };
 
 // Four fast throws, which only their bounces end.
@@ -43,14 +45,16 @@ template <class Bullet>
 class SkillEnemyBossFire2 : public CuedThrow<Bullet> {
 public:
     SkillEnemyBossFire2()
-        : CuedThrow<Bullet>({.anim = TypeAnim::Skill1, .volleys = 6, .stance = CuedVolleySkill::Stance::Facing}) {}
+        : CuedThrow<Bullet>(
+              {.anim = TypeAnim::Skill1, .volleys = 6, .stance = CuedVolleySkill::Stance::Facing}) {}
 };
 
 // The monkey runs at three times its speed and scatters banana skins, five at a time.
 class SkillBossMonkey : public CuedVolleySkill {
 public:
     SkillBossMonkey()
-        : CuedVolleySkill({.anim = TypeAnim::Skill2, .volleys = 6, .stance = Stance::Walking, .speedBonus = 2}) {}
+        : CuedVolleySkill(
+              {.anim = TypeAnim::Skill2, .volleys = 6, .stance = Stance::Walking, .speedBonus = 2}) {}
 
 private:
     void Fire() override;
@@ -59,7 +63,8 @@ private:
 // It pelts the hero with bananas as it walks.
 class SkillBossMonkeyFire : public CuedVolleySkill {
 public:
-    SkillBossMonkeyFire() : CuedVolleySkill({.anim = TypeAnim::Skill1, .volleys = 15, .stance = Stance::Walking}) {}
+    SkillBossMonkeyFire()
+        : CuedVolleySkill({.anim = TypeAnim::Skill1, .volleys = 15, .stance = Stance::Walking}) {}
 
 private:
     void Fire() override;

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The boss of a boss wave. The hit points that its spawner gave it are its maximum, and it drops the boss loot.
-// A subclass names its animations in its constructor and adds its skills in `Initialze`.
+// The boss of a boss wave. The hit points that its spawner gave it are its maximum, and it drops the boss
+// loot. A subclass names its animations in its constructor and adds its skills in `Initialze`.
 class EnemyBoss : public EnemyMiniBoss {
 public:
     // Where its shots start. Only the bosses that shoot have one.

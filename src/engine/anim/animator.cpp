@@ -103,7 +103,8 @@ void Animator::FollowTransition() {
     const std::string& state = State();
     for (const Transition& transition : *transitions_) {
         if (transition.atEnd && !reachedEnd_) continue;
-        if (!transition.when.empty() && !GetBool(transition.when) && !triggers_.Contains(transition.when)) continue;
+        if (!transition.when.empty() && !GetBool(transition.when) && !triggers_.Contains(transition.when))
+            continue;
         if (transition.from.empty() ? transition.to == state : transition.from != state) continue;
         if (GetBool(transition.unless)) continue;
         triggers_.Remove(transition.when);

@@ -32,16 +32,16 @@ std::array<float, kCount> PoseOf(const Node& node) {
 
 void ClipPlayer::Describe(Fields& fields) {
     // A plain text, but checked against the clips.
-    static constexpr Fields::Type kStart{
-        [](void* self, const Data& data, const LoadContext& context) {
-            auto& player = *static_cast<ClipPlayer*>(self);
-            LoadValue(player.start, data, context);
-            player.Expect(data);
-        },
-        [](void* to, const void* from, const Copier&) {
-            static_cast<ClipPlayer*>(to)->start = static_cast<const ClipPlayer*>(from)->start;
-        },
-        [](void*, Node&) { return false; }};
+    static constexpr Fields::Type kStart{[](void* self, const Data& data, const LoadContext& context) {
+                                             auto& player = *static_cast<ClipPlayer*>(self);
+                                             LoadValue(player.start, data, context);
+                                             player.Expect(data);
+                                         },
+                                         [](void* to, const void* from, const Copier&) {
+                                             static_cast<ClipPlayer*>(to)->start =
+                                                 static_cast<const ClipPlayer*>(from)->start;
+                                         },
+                                         [](void*, Node&) { return false; }};
     REQUIRED(clips);
     fields.slots.push_back({"start", this, &kStart, false});
 }
@@ -158,7 +158,8 @@ unsigned ClipPlayer::Sample(size_t slot, Pose& pose) const {
         if (!layer->clip) continue;
         const Clip::Track& track = layer->clip->tracks[slot];
         const double length = layer->clip->length;
-        const auto time = static_cast<float>(std::min(layer->time - layer->laps * length, length) + kTimeSlack);
+        const auto time =
+            static_cast<float>(std::min(layer->time - layer->laps * length, length) + kTimeSlack);
         for (const KeyCurve& curve : track.curves) {
             if (named & Bit(curve.channel)) continue;
             float& value = pose[curve.channel];
@@ -214,7 +215,8 @@ void ClipPlayer::Write(Binding& binding, const Pose& pose, unsigned channels) {
         return i < kAdded ? binding.rest[i] + pose[i] : binding.rest[i] * pose[i];
     };
     if (channels & kPosition) {
-        part.SetAnchoredPosition({value(kX, part.AnchoredPosition().x), value(kY, part.AnchoredPosition().y)});
+        part.SetAnchoredPosition(
+            {value(kX, part.AnchoredPosition().x), value(kY, part.AnchoredPosition().y)});
     }
     if (channels & Bit(kRotation)) part.SetLocalRotation(value(kRotation, 0));
     if (channels & kScale) part.SetScale({value(kScaleX, part.Scale().x), value(kScaleY, part.Scale().y)});

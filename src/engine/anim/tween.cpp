@@ -45,7 +45,9 @@ float Bounced(float t) {
 float Eased(Ease ease, float t) {
     if (t <= 0 || t >= 1) return Clamp01(t);
     const auto out = [t](Ease in) { return 1 - Eased(in, 1 - t); };
-    const auto inOut = [t](Ease in) { return t < 0.5f ? Eased(in, 2 * t) / 2 : 1 - Eased(in, 2 - 2 * t) / 2; };
+    const auto inOut = [t](Ease in) {
+        return t < 0.5f ? Eased(in, 2 * t) / 2 : 1 - Eased(in, 2 - 2 * t) / 2;
+    };
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return 1 - std::cos(t * kPi / 2);
@@ -102,7 +104,9 @@ struct TweenState {
                          void (Node::*set)(Vec2)) {
         return Start(
             target, Pack(to), seconds, [&target, get] { return Pack((target.*get)()); },
-            [&target, set](Values value) { (target.*set)({value.x, value.y}); });
+            [&target, set](Values value) {
+                (target.*set)({value.x, value.y});
+            });
     }
 
     static Tween OfLocalAxis(Node& target, int axis, float to, float seconds) {
@@ -227,7 +231,8 @@ Tween Tween::Fade(CanvasGroup& target, float alpha, float seconds) {
     return TweenState::OfAlpha(target, target.alpha, alpha, seconds);
 }
 
-Tween Tween::Value(const Object& target, float from, float to, float seconds, std::function<void(float)> set) {
+Tween Tween::Value(const Object& target, float from, float to, float seconds,
+                   std::function<void(float)> set) {
     return TweenState::Start(
         target, Pack(to), seconds, [from] { return Pack(from); },
         [set = std::move(set)](Values value) { set(value.x); });
@@ -284,7 +289,8 @@ Tween Tween::OnComplete(Action action) const {
 }
 
 Tween Tween::OnComplete(const Object* owner, Action action) const {
-    return TweenState::Edit(*this, [&](TweenState& state) { state.onComplete.Add(owner, std::move(action)); });
+    return TweenState::Edit(*this,
+                            [&](TweenState& state) { state.onComplete.Add(owner, std::move(action)); });
 }
 
 Tween Tween::OnUpdate(Action action) const {

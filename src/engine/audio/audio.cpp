@@ -113,7 +113,8 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return !paused_ && std::ranges::any_of(voices_, [this](const Voice& voice) { return !IsReplaced(voice); });
+    return !paused_ &&
+           std::ranges::any_of(voices_, [this](const Voice& voice) { return !IsReplaced(voice); });
 }
 
 void AudioSource::PlayOneShot(AudioClip shot, float volumeScale) {

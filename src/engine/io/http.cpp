@@ -26,7 +26,8 @@ public:
         curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeoutSeconds * 1000)));
+        curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS,
+                         std::max(1L, std::lround(request.timeoutSeconds * 1000)));
         curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
         // Otherwise giving up waits, on the game thread, for a name look-up that hangs.
         curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);

@@ -103,7 +103,8 @@ Finish Batcher::FinishOf(const Look& look) const {
 
 Color Batcher::Tinted(Color color, bool grey) const {
     color = color * item_->tint;
-    if (grey || surface_->grey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    if (grey || surface_->grey)
+        color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     return color;
 }
 
@@ -189,15 +190,17 @@ void Batcher::AddTrimmed(const Region& region, Polygon polygon, bool additive) {
 
 void Batcher::Add(const Region& region, Polygon polygon, bool additive) {
     const Rect& clip = surface_->clip;
-    if (!std::ranges::all_of(polygon, [&clip](const Vertex& vertex) { return clip.Contains(vertex.position); })) {
+    if (!std::ranges::all_of(polygon,
+                             [&clip](const Vertex& vertex) { return clip.Contains(vertex.position); })) {
         clipped_.assign(polygon.begin(), polygon.end());
         CutTo(clipped_, &Vertex::position, clip);
         polygon = clipped_;
     }
     if (polygon.size() < 3) return;
 
-    const bool opaque = region.opaque && !additive &&
-                        std::ranges::all_of(polygon, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+    const bool opaque = region.opaque && !additive && std::ranges::all_of(polygon, [](const Vertex& vertex) {
+                            return vertex.color.a >= 1;
+                        });
     if (region.texture != texture_ || opaque != opaque_) Flush();
     texture_ = region.texture;
     opaque_ = opaque;
@@ -205,9 +208,10 @@ void Batcher::Add(const Region& region, Polygon polygon, bool additive) {
     const int first = static_cast<int>(vertices_.size());
     for (const Vertex& vertex : polygon) {
         const Vec2 texel = region.Texel(vertex.uv);
-        vertices_.push_back({{vertex.position.x * density_.x, (kScreenHeight - vertex.position.y) * density_.y},
-                             Premultiplied(vertex.color, additive),
-                             {Clamp01(texel.x), Clamp01(texel.y)}});
+        vertices_.push_back(
+            {{vertex.position.x * density_.x, (kScreenHeight - vertex.position.y) * density_.y},
+             Premultiplied(vertex.color, additive),
+             {Clamp01(texel.x), Clamp01(texel.y)}});
     }
     for (int i = 2; i < std::ssize(polygon); ++i) {
         indices_.push_back(first);
@@ -219,8 +223,8 @@ void Batcher::Add(const Region& region, Polygon polygon, bool additive) {
 void Batcher::Flush() {
     if (indices_.empty()) return;
     SDL_SetTextureBlendMode(texture_, opaque_ ? SDL_BLENDMODE_NONE : premultiplied_);
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
     ++drawCalls_;

@@ -15,7 +15,9 @@ Bitmap Bitmap::Adopt(SDL_Surface* surface) {
     SDL_FreeSurface(surface);
     for (Pixel& pixel : bitmap.pixels) {
         if (pixel.a == 255) continue;
-        const auto faded = [&pixel](int value) { return static_cast<uint8_t>((value * pixel.a + 127) / 255); };
+        const auto faded = [&pixel](int value) {
+            return static_cast<uint8_t>((value * pixel.a + 127) / 255);
+        };
         pixel = {faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
     }
     return bitmap;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/font.h"
 #include "engine/core/math.h"
+#include "engine/render/font.h"
 
 struct SDL_Surface;
 

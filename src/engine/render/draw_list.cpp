@@ -63,7 +63,8 @@ void DrawList::Inherit(const Component& component, Item& state) {
         const float dip = button.Dip();
         Surface& surface = Branch(state);
         surface.grey |= button.greyWhenOff && !button.interactable;
-        surface.view = surface.view * Transform{{dip, 0}, {0, dip}, button.node->WorldRect().Center() * (1 - dip)};
+        surface.view =
+            surface.view * Transform{{dip, 0}, {0, dip}, button.node->WorldRect().Center() * (1 - dip)};
     }
 }
 

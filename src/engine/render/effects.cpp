@@ -72,7 +72,8 @@ std::vector<Vertex> Ribbon(const std::vector<Joint>& joints, bool closed, bool s
     }
     if (distances.back() <= 0) return vertices;
 
-    const auto rails = softEdges ? std::vector<float>{-1, -kRibbonCore, kRibbonCore, 1} : std::vector<float>{-1, 1};
+    const auto rails =
+        softEdges ? std::vector<float>{-1, -kRibbonCore, kRibbonCore, 1} : std::vector<float>{-1, 1};
     std::vector<Vertex> before;
     std::vector<Vertex> rung;
     for (size_t i = 0; i < joints.size(); ++i) {
@@ -85,7 +86,8 @@ std::vector<Vertex> Ribbon(const std::vector<Joint>& joints, bool closed, bool s
                             colors::kWhite.WithAlpha(alpha)});
         }
         for (size_t k = 1; k < before.size(); ++k) {
-            vertices.insert(vertices.end(), {before[k - 1], before[k], rung[k], before[k - 1], rung[k], rung[k - 1]});
+            vertices.insert(vertices.end(),
+                            {before[k - 1], before[k], rung[k], before[k - 1], rung[k], rung[k - 1]});
         }
         std::swap(before, rung);
     }
@@ -176,7 +178,8 @@ REGISTER_COMPONENT(Particles);
 
 void Particles::Describe(Fields& fields) {
     Graphic::Describe(fields);
-    OPTIONAL(sprite, playOnEnable, burst, rate, duration, life, speed, size, angle, spin, radius, box, gravity, drag, sizeOverLife, alphaOverLife, worldSpace);
+    OPTIONAL(sprite, playOnEnable, burst, rate, duration, life, speed, size, angle, spin, radius, box,
+             gravity, drag, sizeOverLife, alphaOverLife, worldSpace);
 }
 
 void Particles::OnEnable() {
@@ -254,7 +257,8 @@ void Particles::Draw(Painter& painter) const {
         look.color.a *= alphaOverLife.keys.empty() ? 1 - spent * spent : alphaOverLife.Evaluate(spent);
         // Those that spin also start turned, or a burst would spin in step.
         const Vec2 axis = Rotated({side, 0}, particle.spin * (particle.age + 1));
-        painter.Quad(sprite, {axis, LeftOf(axis), PlaceOf(particle, emitter)}, {shape * -0.5f, shape * 0.5f}, look);
+        painter.Quad(sprite, {axis, LeftOf(axis), PlaceOf(particle, emitter)}, {shape * -0.5f, shape * 0.5f},
+                     look);
     }
 }
 

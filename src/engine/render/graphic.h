@@ -43,7 +43,8 @@ private:
 };
 
 // A picture in moving parts (docs/content.md), on the battlefield or in the UI. At its creation it makes a
-// node "rig", and below that a node for each part, all in pixels. Their tints and switches hold for the parts.
+// node "rig", and below that a node for each part, all in pixels. Their tints and switches hold for the
+// parts.
 class Cutout : public Graphic {
 public:
     void Describe(Fields& fields) override;

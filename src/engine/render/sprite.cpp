@@ -201,7 +201,8 @@ Sprite Sprite::Load(std::string_view path) {
     auto found = pictures.find(path);
     if (found == pictures.end()) {
         const std::string file = Content::Locate(path, ".svg");
-        auto picture = file.empty() ? nullptr : std::make_unique<Picture>(ReadPicture(std::string(path), file));
+        auto picture =
+            file.empty() ? nullptr : std::make_unique<Picture>(ReadPicture(std::string(path), file));
         found = pictures.emplace(path, std::move(picture)).first;
     }
     return Sprite(found->second.get());

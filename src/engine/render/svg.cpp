@@ -51,7 +51,8 @@ void CheckDrawable(const SvgElement& element) {
 void Write(const SvgElement& element, std::string& text) {
     text += '<' + element.tag;
     for (const auto& [name, value] : element.attributes) {
-        if (!name.starts_with("data-")) text.append(" ").append(name).append("=\"").append(value).append("\"");
+        if (!name.starts_with("data-"))
+            text.append(" ").append(name).append("=\"").append(value).append("\"");
     }
     text += '>';
     for (const SvgElement& child : element.children) {

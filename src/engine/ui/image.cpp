@@ -56,8 +56,8 @@ struct Brush {
         };
         std::vector<Vertex> fan;
         for (float swept = 0; swept < std::abs(degrees); swept += 45) {
-            fan.insert(fan.end(),
-                       {vertexAt({0.5f, 0.5f}), onEdge(swept), onEdge(std::min(swept + 45, std::abs(degrees)))});
+            fan.insert(fan.end(), {vertexAt({0.5f, 0.5f}), onEdge(swept),
+                                   onEdge(std::min(swept + 45, std::abs(degrees)))});
         }
         const float scale = sprite ? Length(transform.x) * area.Size().x / sprite.Size().x : 1;
         painter.Triangles(sprite, fan, look, scale);

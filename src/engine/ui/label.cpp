@@ -79,7 +79,8 @@ void Label::Draw(Painter& painter) const {
                 const Letter& letter = set.letters[i];
                 if (i > line.begin) pen.x += letter.kerning * set.scale;
                 if (letter.code != U' ') {
-                    const Color fill = letter.color ? *letter.color * colors::kWhite.WithAlpha(color.a) : color;
+                    const Color fill =
+                        letter.color ? *letter.color * colors::kWhite.WithAlpha(color.a) : color;
                     painter.Glyph(font, letter.code, letter.size * set.scale, thickening, transform, pen,
                                   colorOf(fill));
                 }

@@ -124,7 +124,8 @@ private:
     void BeginDrag() {
         dragging_ = true;
         // A button in a list lets go when the list starts to move.
-        if (pressed_ != dragged_) Send(std::exchange(pressed_, nullptr), &PointerListener::OnPointerUp, event_);
+        if (pressed_ != dragged_)
+            Send(std::exchange(pressed_, nullptr), &PointerListener::OnPointerUp, event_);
         Send(dragged_, &DragListener::OnBeginDrag,
              {event_.position, event_.position - event_.pressPosition, event_.pressPosition});
     }

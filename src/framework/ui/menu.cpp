@@ -1,7 +1,7 @@
 #include "framework/ui/menu.h"
 
-#include "battle_screens/tutorial/tutorial_ctrl.h"
 #include "battle/core/core_game.h"
+#include "battle_screens/tutorial/tutorial_ctrl.h"
 #include "engine/io/input.h"
 #include "engine/scene/fields.h"
 #include "framework/audio/sound_manager.h"

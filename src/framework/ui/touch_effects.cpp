@@ -51,9 +51,9 @@ void IV_Highlight::StopFx() {
 }
 
 void IV_Highlight::SweepOnce() {
-        Tween::KillAll(*this);
-        mImg->shine = 0;
-        Tween::Value(*this, 0, 1, kSweepSeconds, [this](float position) { mImg->shine = position; });
+    Tween::KillAll(*this);
+    mImg->shine = 0;
+    Tween::Value(*this, 0, 1, kSweepSeconds, [this](float position) { mImg->shine = position; });
 }
 
 Routine IV_Highlight::Shine() {

@@ -111,10 +111,11 @@ void BlacksmithGearController::LoadDataAfter() {
     tabLst1_->SetActive(false);
     tabLst2_->SetActive(true);
     tabLst2_->ScrollToTop();
-    tabLst2_->Show({User::Instance()->mEquipment->GetListFuse(itemMain_, {}, match)}, [this](SmithCell& cell) {
-        cell.lockImg->SetActive(cell.item->mStatusMerge == EquipItem::MergeMark::Unfit);
-        cell.tickImg->SetActive(cell.item == itemMain_ || Fodder().Contains(cell.item));
-    });
+    tabLst2_->Show({User::Instance()->mEquipment->GetListFuse(itemMain_, {}, match)},
+                   [this](SmithCell& cell) {
+                       cell.lockImg->SetActive(cell.item->mStatusMerge == EquipItem::MergeMark::Unfit);
+                       cell.tickImg->SetActive(cell.item == itemMain_ || Fodder().Contains(cell.item));
+                   });
 }
 
 void BlacksmithGearController::ChooseForMerge(const GearPtr& item) {

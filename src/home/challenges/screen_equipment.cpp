@@ -31,7 +31,8 @@ struct ModeTexts {
 };
 
 constexpr std::array<ModeTexts, Challenges::kSlots> kModeTexts{{
-    {CLG_BACTHAYSINHTON_TITLE, {CLG_BACTHAYSINHTON_DES_1, CLG_BACTHAYSINHTON_DES_2, CLG_BACTHAYSINHTON_DES_3}},
+    {CLG_BACTHAYSINHTON_TITLE,
+     {CLG_BACTHAYSINHTON_DES_1, CLG_BACTHAYSINHTON_DES_2, CLG_BACTHAYSINHTON_DES_3}},
     {CLG_TANPHAHUYDIET_TITLE, {CLG_TANPHAHUYDIET_DES_1, CLG_TANPHAHUYDIET_DES_2, CLG_TANPHAHUYDIET_DES_3}},
     {CLG_1NGAYLAKEMANH_TITLE, {CLG_1NGAYLAKEMANH_DES_1, CLG_1NGAYLAKEMANH_DES_2, CLG_1NGAYLAKEMANH_DES_3}},
     {CLG_THOSAN_TITLE, {CLG_THOSAN_DES_1, CLG_THOSAN_DES_2, CLG_THOSAN_DES_3}},
@@ -78,7 +79,8 @@ void ScreenEquipment::InitData(bool isOnline) {
         const int level = isOnline ? std::min(item.mCurrLv, ChallengeItem::kLevels - 1) : 0;
         const bool isOpen = isOnline && item.mActive != 0;
         ChallengeElement& card = *Challenges_[id];
-        card.InitData(id, getText(texts.title), getText(texts.descriptions.at(level)), DATA_->slots[id].bg, !isOpen);
+        card.InitData(id, getText(texts.title), getText(texts.descriptions.at(level)), DATA_->slots[id].bg,
+                      !isOpen);
         // Offline nobody knows which modes are on, so the cards stay as the last fill left them.
         card.SetActive(isOpen || item.HasChestToClaim() || (!isOnline && card.node->IsActive()));
         if (card.node->IsActive()) shown.push_back(card.node);

@@ -57,7 +57,9 @@ void PopupChapterSelect::SelectThis(const ChapterElement& card, bool canAction) 
 void PopupChapterSelect::SnapScroll(int chap) {
     tweener_.Kill();
     tweener_ = Tween::Value(*this, scr_->NormalizedPosition().y, kScrollOfChapter.at(chap), kSnapSeconds,
-                            [this](float y) { scr_->SetNormalizedPosition({0, y}); });
+                            [this](float y) {
+                                scr_->SetNormalizedPosition({0, y});
+                            });
 }
 
 void PopupChapterSelect::Focus(const GameProgressItem& map) {

@@ -52,7 +52,8 @@ void BoxRandomEquipment::InitData(const DailyDesign& offer) {
     ShowPrice(offer.mPrice, offer.mDiscount, sGold_);
     confirm_ = [offer] {
         const auto popup = PopupUI::Instance()->Show<PopupConfirmBuy>(ShowType::NotHide);
-        popup->InitData(Reward{RewardOfPiece(offer.mType), offer.mNum}, {RewardId::Gold, offer.mPrice}, [offer] { BoxInGame::BuyDesign(offer); });
+        popup->InitData(Reward{RewardOfPiece(offer.mType), offer.mNum}, {RewardId::Gold, offer.mPrice},
+                        [offer] { BoxInGame::BuyDesign(offer); });
     };
 }
 

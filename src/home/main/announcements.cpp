@@ -52,7 +52,8 @@ void PopupLevelup::Describe(Fields& fields) {
 
 void PopupLevelup::OnEnable() {
     PopupBase::OnEnable();
-    levelTxt_->text = fmt::format("{} {}", TextUtils::InLanguage("Cấp", "Level"), User::Instance()->mLevelRw + 1);
+    levelTxt_->text =
+        fmt::format("{} {}", TextUtils::InLanguage("Cấp", "Level"), User::Instance()->mLevelRw + 1);
 }
 
 void PopupLevelup::OnCloseClick() {

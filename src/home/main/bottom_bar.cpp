@@ -9,15 +9,15 @@
 #include "framework/ui/dialog_toast.h"
 #include "framework/ui/menu.h"
 #include "framework/ui/touch_effects.h"
+#include "home/challenges/screen_equipment.h"
 #include "home/character/screen_character.h"
 #include "home/main/main_menu_controller.h"
 #include "home/main/popup_top_bot_bar.h"
 #include "home/main/screen_battle.h"
+#include "home/skilltree/screen_evolve.h"
 #include "profile/challenges/challenges.h"
 #include "profile/user.h"
 #include "shop/screen/screen_shop.h"
-#include "home/challenges/screen_equipment.h"
-#include "home/skilltree/screen_evolve.h"
 
 namespace game {
 
@@ -92,8 +92,9 @@ void BottomBarController::CheckEvolve() {
 }
 
 void BottomBarController::CheckChallenge() {
-    nChallenge_->SetActive(MainMenuController::unlockedChallenge() &&
-                           std::ranges::any_of(User::Instance()->mChallenge->mLsItem, &ChallengeItem::HasChestToClaim));
+    nChallenge_->SetActive(
+        MainMenuController::unlockedChallenge() &&
+        std::ranges::any_of(User::Instance()->mChallenge->mLsItem, &ChallengeItem::HasChestToClaim));
 }
 
 REGISTER_COMPONENT(BottomTabElement);

@@ -157,7 +157,9 @@ void MainMenuController::ShowUnlockFeature(Unlocks unlocks) {
         ShowUnlockFeature(unlocks);
         Reveal(feature);
     };
-    PopupUI::Instance()->Show<PopupUnlockFeature>(ShowType::NotHide)->InitUnlockFeature(feature, onTappedAway);
+    PopupUI::Instance()
+        ->Show<PopupUnlockFeature>(ShowType::NotHide)
+        ->InitUnlockFeature(feature, onTappedAway);
 }
 
 void MainMenuController::Reveal(FeatureType feature) {

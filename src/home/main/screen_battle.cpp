@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "framework/core/events.h"
 #include "framework/ui/menu.h"
+#include "home/chapters/popup_chapter_select.h"
 #include "home/main/main_menu_controller.h"
 #include "home/main/play_campaign.h"
 #include "profile/challenges/daily_challenge.h"
@@ -15,14 +16,13 @@
 #include "profile/events/week_event.h"
 #include "profile/progress/piggy.h"
 #include "profile/user.h"
-#include "shop/quests/popup_dailyquest.h"
-#include "shop/refills/patrol_popups.h"
 #include "shop/events/login_popups.h"
 #include "shop/events/popup_7day_goal.h"
 #include "shop/events/popup_daily_challenge.h"
+#include "shop/quests/popup_dailyquest.h"
+#include "shop/refills/patrol_popups.h"
 #include "shop/store/popup_piggy_bank.h"
 #include "shop/store/popup_quy_truong_thanh.h"
-#include "home/chapters/popup_chapter_select.h"
 
 namespace game {
 

@@ -101,7 +101,8 @@ void PopupUpSkill::ShowPrice() {
     const bool hasPoints = user.mPoint >= PointCost();
     const bool hasGold = user.mGold >= GoldCost();
     point_->text = CostLine(std::to_string(user.mPoint), std::to_string(PointCost()), hasPoints);
-    gold_->text = CostLine(GameHelper::CvInt2String(user.mGold), GameHelper::CvInt2String(GoldCost()), hasGold);
+    gold_->text =
+        CostLine(GameHelper::CvInt2String(user.mGold), GameHelper::CvInt2String(GoldCost()), hasGold);
     if (!hasPoints) DialogToast::Ins->ShowToast(TextUtils::STREE_NOTENOUGHPOINT);
     if (!hasGold) DialogToast::Ins->ShowToast(TextUtils::STREE_NOTENOUGHGOLD);
 }

@@ -2,8 +2,8 @@
 
 #include "profile/gear/gear_types.h"
 
-// What comes out of the shop's chests. Each draw adds its item to the player's gear and moves the pity counters
-// of `Shops`; the caller saves.
+// What comes out of the shop's chests. Each draw adds its item to the player's gear and moves the pity
+// counters of `Shops`; the caller saves.
 namespace game::ChestDraws {
 
 GearPtr GenSilver();

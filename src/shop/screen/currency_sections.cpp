@@ -69,15 +69,15 @@ public:
 
     void OnDesignDlShopClick(int index) {
         const DailyDesign& offer = State().mLsDesign.at(index);
-        Confirm().InitData(PiecesOf(offer), {RewardId::Gold, offer.mPrice}, [self = Ref(this), index] {
-            self->BuyDesign(State().mLsDesign[index]);
-        });
+        Confirm().InitData(PiecesOf(offer), {RewardId::Gold, offer.mPrice},
+                           [self = Ref(this), index] { self->BuyDesign(State().mLsDesign[index]); });
     }
 
     void OnGearDlShopClick(int index) {
         const DailyGear& offer = State().mLsGear.at(index);
         const auto popup = PopupUI::Instance()->Show<PopupConfirmGear>(ShowType::NotHide);
-        popup->InitData(offer.mPrice, PopupConfirmGear::kInRubies, std::make_shared<EquipItem>(offer.mIdCf, offer.GetStar()),
+        popup->InitData(offer.mPrice, PopupConfirmGear::kInRubies,
+                        std::make_shared<EquipItem>(offer.mIdCf, offer.GetStar()),
                         [self = Ref(this), index] { self->BuyGear(State().mLsGear[index]); });
     }
 
@@ -143,7 +143,9 @@ public:
         const Price price{RewardId::Ruby, pack.rubies};
         Confirm().InitData(gold, price, [pack, gold, price] {
             if (!Pay(price)) return;
-            RewardBundle().Add(gold.id, gold.amount, ResourceSource{kInShop, pack.gainPackage, "tab_pack_gold"}).Claim();
+            RewardBundle()
+                .Add(gold.id, gold.amount, ResourceSource{kInShop, pack.gainPackage, "tab_pack_gold"})
+                .Claim();
             LogSpend(price.currency, price.amount, {kInShop, pack.spendPackage, "tab_pack_gold"});
         });
     }

@@ -24,7 +24,8 @@ void ScreenShop::Describe(Fields& fields) {
 
 void ScreenShop::OnEnable() {
     ShowContent(false);
-    MyApp::Instance()->RequestInfoIAP(this, [this] { CallbackIAPInfo(); }, true);
+    MyApp::Instance()->RequestInfoIAP(
+        this, [this] { CallbackIAPInfo(); }, true);
 }
 
 // The answer may come after the player has left for another tab.

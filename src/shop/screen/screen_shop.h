@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The shop tab: one scroll of ten sections, in the order of `TypePackShop`. Each `ShopView` in it draws itself
-// and takes its own taps. Nothing is shown until the store has sent its prices.
+// The shop tab: one scroll of ten sections, in the order of `TypePackShop`. Each `ShopView` in it draws
+// itself and takes its own taps. Nothing is shown until the store has sent its prices.
 //
 // To open it at a section, set `User::mShowPackShop` first.
 class ScreenShop : public Panel {

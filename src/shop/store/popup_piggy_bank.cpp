@@ -36,7 +36,8 @@ void PopupPiggyBank::Awake() {
 void PopupPiggyBank::OnEnable() {
     mT2_->text = std::to_string(CurrentTier().rubies);
     ShowPrice();
-    MyApp::Instance()->RequestInfoIAP(this, [this] { ShowPrice(); }, true);
+    MyApp::Instance()->RequestInfoIAP(
+        this, [this] { ShowPrice(); }, true);
 }
 
 void PopupPiggyBank::ShowPrice() {

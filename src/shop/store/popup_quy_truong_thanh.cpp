@@ -89,7 +89,9 @@ void PopupQuyTruongThanh::ChangeHeight() {
 void PopupQuyTruongThanh::OnEnable() {
     Fund().InitData();
     InitData();
-    if (MyApp& app = *MyApp::Instance(); !app.HasPriceList()) app.RequestInfoIAP(this, [this] { InitData(); }, true);
+    if (MyApp& app = *MyApp::Instance(); !app.HasPriceList())
+        app.RequestInfoIAP(
+            this, [this] { InitData(); }, true);
 }
 
 void PopupQuyTruongThanh::InitData() {

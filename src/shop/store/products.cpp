@@ -30,7 +30,9 @@ void Deliver(const RewardBundle& bundle) {
 }
 
 void RewardPackStart() {
-    const auto source = [](const char* package) { return ResourceSource{kInShop, package, "tab_starter_pack"}; };
+    const auto source = [](const char* package) {
+        return ResourceSource{kInShop, package, "tab_starter_pack"};
+    };
     const StarterPack& pack = kStarterPack;
     User::Instance()->mShop->mBuyStartPack = 1;
     Deliver(RewardBundle()
@@ -57,7 +59,8 @@ void RewardPackChapter(int chapter) {
 }
 
 void RewardPackRuby(const RubyPack& pack) {
-    Deliver(RewardBundle().Add(RewardId::Ruby, pack.rubies, ResourceSource{kInShop, pack.package, "tab_pack_ruby"}));
+    Deliver(RewardBundle().Add(RewardId::Ruby, pack.rubies,
+                               ResourceSource{kInShop, pack.package, "tab_pack_ruby"}));
 }
 
 // There is no reward popup, so these rubies count for no goal.
@@ -89,7 +92,8 @@ void Sell(const char* product, const char* location, Action grant) {
 void BuyProduct(const std::string& product, std::string_view location) {
     MyApp::Instance()->RequestPurchase(product);
     GameHelper::LogFirEventWithParams(
-        "dunmarrow_iap_click", fmt::format("dunmarrow_iap_location={}-dunmarrow_iap_pack={}", location, product));
+        "dunmarrow_iap_click",
+        fmt::format("dunmarrow_iap_location={}-dunmarrow_iap_pack={}", location, product));
 }
 
 REGISTER_COMPONENT(StoreGrants);
