@@ -98,7 +98,7 @@ void Heroes::ParseFromText(std::string_view text) {
     for (const std::string& entry : fields | std::views::drop(1)) {
         HeroItem hero;
         const bool wellFormed = SaveText::Read(entry, "-", hero.mIdCfg, hero.mLock);
-        if (wellFormed && hero.mIdCfg < kCount && !Lists(mLsItem, hero.mIdCfg)) {
+        if (wellFormed && hero.mIdCfg >= 0 && hero.mIdCfg < kCount && !Lists(mLsItem, hero.mIdCfg)) {
             mLsItem.push_back(hero);
         } else {
             SaveText::Skipped("hero", entry);
