@@ -1,6 +1,7 @@
 #include "profile/save_file.h"
 
 #include "engine/core/data.h"
+#include "engine/engine.h"
 #include "engine/io/storage.h"
 #include "profile/challenges/challenges.h"
 #include "profile/challenges/daily_challenge.h"
@@ -173,6 +174,7 @@ std::string SaveFile::Text(const User& user) {
 }
 
 bool SaveFile::Load(User& user) {
+    Log::Debug("[Save] Reading {}/{}", Engine::GetHost().dataFolder, kFileName);
     if (!Files::Exists(kFileName)) return false;
     const std::optional<Data> save = Data::TryJson(Files::Read(kFileName).value_or(""));
     if (const std::string damage = FindDamage(save); !damage.empty()) {
