@@ -85,6 +85,7 @@ TEST_F(Calendar, FiveWeeksWithGapsFarFromGreenwich) {
         // Day 2 is the first Thursday.
         const int week = (day + 5) / 7;
         if (std::exchange(lastWeek, week) != week) winsThisWeek = 0;
+        // The install day's win counts too; a second win on one day does not.
         me.mWeekQuest->AddValue(Weekly::DlChallenge, 1);
         me.mWeekQuest->AddValue(Weekly::DlChallenge, 1);
         ++winsThisWeek;
