@@ -142,16 +142,17 @@ TEST_F(DailyModifiers, TheHeroStartsWithASkillOrASecondLife) {
     EXPECT_TRUE(hero->countRevival.empty());
 }
 
-TEST_F(DailyModifiers, EveryLevelGivesTwoPicksAndALongerReach) {
+TEST_F(DailyModifiers, TheFirstLevelGivesTwoPicksAndTheReachGrowsOnce) {
     StartOnAnEmptyField(Modifier::PerkLevelUp2Perk);
+    const float reach = hero->raidusCollect;
     AddType(Modifier::BonusRadius);
     core->levelUpMng->expCurr = static_cast<float>(core->levelUpMng->UpGradeExp[2]);
     int picks = 0;
     for (; driver.WaitUntil(1, [this] { return core->statusGame == TypeStatusGame::Pause; }); ++picks)
         core->ResumeGame();
     EXPECT_EQ(core->levelUpMng->level, 4);
-    EXPECT_EQ(picks, 6);
-    EXPECT_FLOAT_EQ(hero->raidusCollect, 1.5f);
+    EXPECT_EQ(picks, 4);
+    EXPECT_FLOAT_EQ(hero->raidusCollect, reach + 0.2f);
 }
 
 TEST_F(DailyModifiers, TheHeroWalksFaster) {
@@ -166,18 +167,19 @@ TEST_F(DailyModifiers, TheHeroWalksFaster) {
     EXPECT_NEAR(walk(Modifier::BonusSpeed) / usual, 1.3f, 0.01f);
 }
 
-TEST_F(DailyModifiers, BulletsAndTouchesHurtHalfAsMuch) {
+TEST_F(DailyModifiers, BulletsHurtLessByThreeTenthsAndTouchesByHalf) {
     StartOnAnEmptyField(Modifier::DecreAllDamageBullet);
     AddType(Modifier::DecreDamageEngage);
-    const float half = LossFrom([this] { hero->DoGetHit(100); });
+    const float seventy = LossFrom([this] { hero->DoGetHit(70); });
+    const float hundred = LossFrom([this] { hero->DoGetHit(100); });
 
     core->myPool->CreatePool<BulletEnemy1>(1);
     const auto bullet = core->Spawn<BulletEnemy1>(Vec2{5, 5});
-    bullet->damage = 200;
-    EXPECT_EQ(LossFrom([&] { bullet->DoActiveBullet(*hero); }), half);
+    bullet->damage = 100;
+    EXPECT_NEAR(LossFrom([&] { bullet->DoActiveBullet(*hero); }), seventy, 0.01f);
     const auto enemy = Place<EnemySnake>({5, 0});
     enemy->atkCurr = 200;
-    EXPECT_EQ(LossFrom([&] { enemy->DoEngagePlayer(*hero); }), half);
+    EXPECT_EQ(LossFrom([&] { enemy->DoEngagePlayer(*hero); }), hundred);
 }
 
 TEST_F(DailyModifiers, AStunLastsTwiceAsLong) {

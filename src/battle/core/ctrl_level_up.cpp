@@ -32,7 +32,7 @@ void CtrlLevelUp::Intialize() {
     amountExpWhenMaxLevel_ = UpGradeExp.back() - UpGradeExp[UpGradeExp.Count() - 2];
     expCurr = 0;
     level = 1;
-    SetPicksPerLevel(1);
+    countIncrePerk = 1;
     ScreenGameplay::actionUpdateUI.Add(this, [this] {
         ScreenGameplay& hud = *ScreenGameplay::uiGamePlay;
         GetLevel(hud.imgLoadingExp->fillAmount);
@@ -47,7 +47,6 @@ void CtrlLevelUp::DoUpdate() {
     if (--countIncrePerk > 0) return;
 
     ++level;
-    countIncrePerk = picksPerLevel_;
     PlayerCharacter& hero = CoreGame::Hero();
     const float healPercent = hero.BonusSkillPoint.restoreHpWhenLevelUp;
     if (healPercent > 0) hero.AddHealth(hero.GetHp() * healPercent / 100);

@@ -11,12 +11,11 @@ public:
     List<int> UpGradeExp;
     int level = 1;
     float expCurr = 0;
-    // The picks that the level being gained still owes.
+    // The picks that the level being gained still owes. It is never refilled: a daily modifier that starts it
+    // at 2 gives the first level of the battle a second pick, and every later level one.
     int countIncrePerk = 1;
 
     void Intialize();
-    // For the rest of the battle.
-    void SetPicksPerLevel(int picks) { countIncrePerk = picksPerLevel_ = picks; }
     // Gains at most one level.
     void DoUpdate();
     // The level that `expCurr` belongs to and the share of it that is done; 0 for both beyond the table.
@@ -33,7 +32,6 @@ private:
     int FindBand() const;
     void ExtendTable();
 
-    int picksPerLevel_ = 1;
     int amountExpWhenMaxLevel_ = 0;
 };
 

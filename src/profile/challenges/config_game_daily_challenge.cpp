@@ -14,10 +14,6 @@ namespace {
 constexpr int kFullRevival = 100;
 constexpr float kHarderLevels = 1.25f;
 
-// Units added to the pickup radius.
-constexpr float kFirstReach = 0.2f;
-constexpr float kReachPerLevel = 0.1f;
-
 constexpr float kIdleCheckSeconds = 0.2f;
 constexpr float kIdleDistance = 0.01f;
 constexpr float kIdleDamage = 1;
@@ -44,13 +40,6 @@ void FightOrFlee(PlayerCharacter& hero) {
     const bool healthy = hero.hpCurr / hero.GetHp() > 0.5f;
     RaiseAttack(hero, healthy ? 0.3f : 0);
     hero.BonusConfigCharacter.bonusSpeed = healthy ? 0 : 0.3f;
-}
-
-void ReachWithLevel(PlayerCharacter& hero) {
-    const int levelsGained = CoreGame::Instance()->levelUpMng->level - 1;
-    hero.BonusConfigCharacter.bonusRadiusItem =
-        kFirstReach + kReachPerLevel * static_cast<float>(levelsGained);
-    hero.AdapterPasstive();
 }
 
 // Runs `action` with the hero after `first` seconds of its updates, and then again every `interval`.
@@ -98,15 +87,19 @@ void ConfigGameDailyChallenge::AddType(TypeDailyChallenge modifier) {
 
     switch (modifier) {
         case Modifier::PerRandom: hero.LevelUpRandomPerk(ConfigGame::LevelAwakePower); break;
-        case Modifier::PerkLevelUp2Perk: core.levelUpMng->SetPicksPerLevel(2); break;
+        // Only the first level-up of the battle gives the second pick, whatever the screen says.
+        case Modifier::PerkLevelUp2Perk: core.levelUpMng->countIncrePerk = 2; break;
         case Modifier::BonusExp: config.bonusExp = 0.2f; break;
         case Modifier::BonusSpeed: config.bonusSpeed = 0.3f; break;
         case Modifier::Olaf: CoreGame::doSomethingUpdatePlayer.Add(RageWithWounds); break;
         case Modifier::FixStatusCharacter: CoreGame::doSomethingUpdatePlayer.Add(FightOrFlee); break;
         case Modifier::Revival: hero.countRevival.push_back(kFullRevival); break;
-        case Modifier::BonusRadius: CoreGame::doSomethingUpdatePlayer.Add(ReachWithLevel); break;
+        case Modifier::BonusRadius:
+            config.bonusRadiusItem = 0.2f;
+            hero.AdapterPasstive();
+            break;
         case Modifier::BonusCCEff: config.bonusEffCC = 2; break;
-        case Modifier::DecreAllDamageBullet: config.decreDamageBullet = 0.5f; break;
+        case Modifier::DecreAllDamageBullet: config.decreDamageBullet = 0.3f; break;
         case Modifier::DecreDamageEngage: config.decreDamagEngageEnemy = 0.5f; break;
         case Modifier::IncreDamagExtra:
             config.bonusCrit = 10;
