@@ -127,6 +127,8 @@ TEST_F(EnemyBullets, SandHurtsOnceAndSlowsWhileItLasts) {
     SpawnBulletIdle<BulletEnemySand>(At({0, 0}), 100, 1);
     EXPECT_EQ(HitsIn(0.8f), 1);
     EXPECT_FLOAT_EQ(hero->mPercentSpeed, 0.3f);
+    // Standing in it costs nothing beyond that one hit.
+    EXPECT_EQ(hero->hpCurr, hero->GetHp());
     driver.Wait(0.6f);
     EXPECT_EQ(hero->mPercentSpeed, 1);
 }

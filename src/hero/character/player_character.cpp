@@ -313,12 +313,19 @@ void PlayerCharacter::DoGetHitSlow(float seconds, float percentSlow, float damag
         animHero->timeScale = animSpeed;
         mPercentSpeed = walkSpeed;
     };
-    DoGetHit(damage, [&] {
+    const auto startSlow = [&] {
         setSlowed(colors::kBlue, 0.5f, Clamp(1 - percentSlow, 0.1f, 1));
         AddEff({.typeEff = TypeEffect::Slow, .seconds = seconds, .onEnd = [setSlowed] {
                     setSlowed(colors::kWhite, 1, 1);
                 }});
-    });
+    };
+    // A slow without damage costs no hit point. Quicksand slows in every physics step, and the armour rule's
+    // least point per hit would otherwise drain sixty a second.
+    if (damage == 0) {
+        if (!immuneDamge && !isDead) startSlow();
+        return;
+    }
+    DoGetHit(damage, startSlow);
 }
 
 void PlayerCharacter::AnimMove() {
