@@ -48,8 +48,9 @@ const Attack kAttacks[] = {
     {TypeSkill::SkillCatapul, &Totals::SkillCatapul},
     {TypeSkill::SkillLineWeapon, &Totals::SkillLineWeapon},
 
-    {TypeSkill::SkillRobotAutoAmin01, &Totals::SkillRobotAutoAmin01, 0, 4},
-    {TypeSkill::SkillRobotAutoAmin02, &Totals::SkillRobotAutoAmin02, 0, 4},
+    // Their cards stop at level 4, but the Destroyer's random perk grants level 5.
+    {TypeSkill::SkillRobotAutoAmin01, &Totals::SkillRobotAutoAmin01},
+    {TypeSkill::SkillRobotAutoAmin02, &Totals::SkillRobotAutoAmin02},
     {TypeSkill::SkillRobotAutoAmin03, &Totals::SkillRobotAutoAmin03, 5, 5},
 
     {TypeCharacter::CharacterFighter},
