@@ -1,14 +1,28 @@
 // Much of a weapon's behaviour lies in its template, so each is proved in a real battle with real physics.
 
+#include <set>
 #include <variant>
 
+#include <fmt/ranges.h>
 #include "enemies/actors/plain_enemies.h"
+#include "engine/render/effects.h"
+#include "engine/render/graphic.h"
 #include "hero/bullets/contact_bullets.h"
 #include "hero/weapons/base_weapon.h"
 #include "support/arena_test.h"
 
 namespace game {
 namespace {
+
+// Whether a player sees the bullet: a picture, a rig, a trail or a beam of it is shown.
+bool IsSeen(const BaseBullet& bullet) {
+    for (const auto& graphic : bullet.node->GetAllInChildren<Graphic>()) {
+        if (!graphic->node->IsActiveInHierarchy() || dynamic_cast<const Particles*>(graphic.Get())) continue;
+        const auto* picture = dynamic_cast<const SpriteRenderer*>(graphic.Get());
+        if (!picture || picture->sprite) return true;
+    }
+    return false;
+}
 
 struct Attack {
     // A hero stands for its ultimate.
@@ -48,8 +62,9 @@ const Attack kAttacks[] = {
     {TypeSkill::SkillCatapul, &Totals::SkillCatapul},
     {TypeSkill::SkillLineWeapon, &Totals::SkillLineWeapon},
 
-    {TypeSkill::SkillRobotAutoAmin01, &Totals::SkillRobotAutoAmin01, 0, 4},
-    {TypeSkill::SkillRobotAutoAmin02, &Totals::SkillRobotAutoAmin02, 0, 4},
+    // Their cards stop at level 4, but the Destroyer's random perk grants level 5.
+    {TypeSkill::SkillRobotAutoAmin01, &Totals::SkillRobotAutoAmin01},
+    {TypeSkill::SkillRobotAutoAmin02, &Totals::SkillRobotAutoAmin02},
     {TypeSkill::SkillRobotAutoAmin03, &Totals::SkillRobotAutoAmin03, 5, 5},
 
     {TypeCharacter::CharacterFighter},
@@ -110,7 +125,7 @@ protected:
     }
 };
 
-TEST_P(Arsenal, HurtsEnemiesAndItsBulletsGoBackToTheirPools) {
+TEST_P(Arsenal, IsSeenHurtsEnemiesAndItsBulletsGoBackToTheirPools) {
     const Attack& attack = GetParam().attack;
     const auto* owner = std::get_if<TypeCharacter>(&attack.source);
     EnterArena(owner ? *owner : TypeCharacter::CharacterFighter);
@@ -118,7 +133,14 @@ TEST_P(Arsenal, HurtsEnemiesAndItsBulletsGoBackToTheirPools) {
     const auto crowd = SurroundHero();
 
     std::visit([this](auto kind) { Begin(kind); }, attack.source);
-    Do("wait 6");
+    std::set<std::string> unseen;
+    for (int step = 0; step < 24; ++step) {
+        Do("wait 0.25");
+        for (const auto& bullet : core->allBullet) {
+            if (bullet->IsActive() && !IsSeen(*bullet)) unseen.insert(bullet->ClassName());
+        }
+    }
+    EXPECT_TRUE(unseen.empty()) << fmt::format("{} show nothing", fmt::join(unseen, ", "));
     float lost = 0;
     for (const auto& enemy : crowd) {
         lost += kDummyHp - enemy->hpCurr;

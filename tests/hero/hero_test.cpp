@@ -123,6 +123,19 @@ TEST_F(Hero, EachPassiveLevelReplacesTheOneBefore) {
     EXPECT_NEAR(Walked(), 3 * 1.5f * 0.75f, 0.01f);
 }
 
+TEST_F(Hero, EachGrowUpCardGrowsAndHealsByItsOwnLevelOnce) {
+    hero->hpCurr = 100;
+    const struct {
+        int level;
+        float scale, hp;
+    } takes[] = {{0, 1.05f, 100 + 525 * 0.05f}, {1, 1.1f, 126.25f + 550 * 0.1f}};
+    for (const auto& take : takes) {
+        hero->LevelUpPasstiveSkill(TypePassiveSkill::SkillSuperGrow, take.level);
+        EXPECT_FLOAT_EQ(hero->node->Scale().x, take.scale);
+        EXPECT_FLOAT_EQ(hero->hpCurr, take.hp);
+    }
+}
+
 TEST_F(Hero, PassivesScaleWeaponAndSkillOnceHoweverOftenTheyAreApplied) {
     hero->TakeUpWeapon(TypeWeapon::Gun);
     hero->LevelUpActiveSkill(TypeSkill::SkillThrowCard, 0);

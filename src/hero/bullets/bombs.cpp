@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kArrivalDistance = 0.01f;
 constexpr float kArmingSeconds = 0.5f;
-constexpr float kStunBlastSeconds = 1;
-constexpr float kMagicBlastSeconds = 1.2f;
 
 }  // namespace
 
@@ -67,13 +65,11 @@ void BulletBombNuclear::Explosion() {
 
 void BulletBombStun::Explosion() {
     SoundManager::Instance()->PlayAudioClip(AudioClipDefine::Explosion);
-    const auto blast = Leave<BulletExplosionStun>(radiusExplosion);
-    blast->timeStun = timeStun;
-    blast->timeLife = kStunBlastSeconds;
+    Leave<BulletExplosionStun>(radiusExplosion)->timeStun = timeStun;
 }
 
 void BulletMagic::Explosion() {
-    Leave<BulletExplosionMagic>(raidusExplosion)->timeLife = kMagicBlastSeconds;
+    Leave<BulletExplosionMagic>(raidusExplosion);
 }
 
 void BulletFromSky::Describe(Fields& fields) {
