@@ -32,6 +32,7 @@ TEST_F(Hud, TheStickSteersFromWhereTheFingerWentDown) {
     Press();
     EXPECT_EQ(MoveFinger({1, 0}), Vec2(0, 0));
     EXPECT_EQ(MoveFinger({50, 60}), Vec2(30, 40));
+    EXPECT_NEAR(Distance(MoveFinger({300, 0}), {100.99f, -7.21f}), 0, 0.01f);
     EXPECT_NEAR(Distance(MoveFinger({300, 20}), {101.25f, 0}), 0, 0.01f);
     EXPECT_EQ(hero->direct, Vec2(1, 0));
 

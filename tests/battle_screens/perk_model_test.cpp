@@ -40,6 +40,26 @@ TEST_F(PerkModel, AnActiveEvolvesOnlyWithItsPassive) {
     EXPECT_EQ(model->GetPerkName(kCards), "Scam Expert");
 }
 
+TEST_F(PerkModel, APerkWithoutAnEvolvedNameKeepsItsOwnAtFullStars) {
+    Give({{kBomb, 5}, {kDevil, 5}, {kPearl, 5}, {kTelescope, 1}, {kCards, 5}});
+    const std::pair<int, std::string> names[] = {
+        {kBomb, "Anti-Tank Dynamite"},
+        {kDevil, "Dark Devil"},
+        {kPearl, "Blood Pearl"},
+        {kCards, "MONEY POWER"},
+        {kShuriken, "Ninjusu"},
+        {kNuclear, "Nuclear Bomb"},
+        {Perk::kHp, "HP"},
+        {Perk::kGold, "GOLD"},
+        {99, "Null"},
+    };
+    for (const auto& [id, name] : names) {
+        EXPECT_EQ(model->GetPerkName(id), name) << id;
+    }
+    EXPECT_EQ(model->GetPerkInfo(kDevil, 6), "HP OR GOLD");
+    EXPECT_EQ(model->GetPerkInfo(kAngelAndDevil, 3), model->GetPerkInfo(kAngelAndDevil, 1));
+}
+
 TEST_F(PerkModel, ASpecialCardUsesUpItsPair) {
     const struct {
         int special;

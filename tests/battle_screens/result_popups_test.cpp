@@ -32,10 +32,20 @@ protected:
     }
 
     static Amount& Stamina() { return User::Instance()->mStamina->mCurrStamina; }
+
+    // What a finger can press: a settled battle is left only for home or, after a defeat, a restart.
+    static List<std::string> Buttons() {
+        List<std::string> names;
+        for (const auto& target : drive::screen::Buttons()) {
+            names.push_back(target.name);
+        }
+        return names;
+    }
 };
 
 TEST_F(ResultPopups, AVictoryIsPaidOnceAndItsGoldIsThereAtHome) {
     Win();
+    EXPECT_EQ(Buttons(), (List<std::string>{"PopupVictory/btnDamage", "PopupVictory/btnHome"}));
     EXPECT_EQ(drive::screen::FindNode("PopupVictory/killedTxt")->Get<Label>()->text, "777");
     Do(R"(
         expect text "CHAPTER 1.1"
@@ -60,6 +70,8 @@ TEST_F(ResultPopups, AVictoryIsPaidOnceAndItsGoldIsThereAtHome) {
 
 TEST_F(ResultPopups, ARestartCostsItsStaminaOnceOrIsRefused) {
     Lose();
+    EXPECT_EQ(Buttons(),
+              (List<std::string>{"PopupFail/btnDamage", "PopupFail/btnHome", "PopupFail/btnReset"}));
     Stamina() = 4;
     Do(R"(
         expect text "New Record"

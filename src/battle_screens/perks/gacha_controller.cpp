@@ -180,8 +180,10 @@ std::string GachaController::GetPerkName(int id) const {
     if (const SpecialCard* special = DATA_CARD_PERK->FindSpecial(id)) return TextOf(special->name);
     const Card* card = DATA_CARD_PERK->FindCard(id);
     if (!card) return "Null";
+    // An evolved name that is absent, or empty in this language, leaves the perk its own.
     const bool evolving = GetLevelOfPerk(id) == Perk::kFullStars && !card->nameUltimate.empty();
-    return TextOf(evolving ? card->nameUltimate : "PERK_" + card->stem);
+    const std::string evolved = evolving ? TextOf(card->nameUltimate) : "";
+    return evolved.empty() ? TextOf("PERK_" + card->stem) : evolved;
 }
 
 std::string GachaController::GetPerkInfo(int id, int level) const {

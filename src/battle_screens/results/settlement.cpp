@@ -90,7 +90,6 @@ void SettleChallenge(User& user, const BattleResult& battle) {
 
 void SettleDaily(User& user, const BattleResult& battle) {
     if (!battle.isWon) return user.mDailyChalenge->SetTimeFinish(battle.seconds);
-    user.mWeekQuest->AddValue(Weekly::DlChallenge, 1);
     user.mDailyChalenge->SetFinish();
 }
 
@@ -127,6 +126,8 @@ void CountKills(User& user, const BattleResult& battle) {
 Settlement Settle(const BattleResult& battle) {
     User& user = *User::Instance();
     const BattleMode& mode = BattleMode::Of(battle.mode);
+    // The weekly quest counts the win before the battle is reported.
+    if (battle.isWon && mode.modeClass == ModeClass::Daily) user.mWeekQuest->AddValue(Weekly::DlChallenge, 1);
     mode.LogComplete(battle.chapter, battle.level, battle.isWon);
 
     Settlement settlement{LootOf(battle.collected)};
