@@ -5,6 +5,7 @@
 #include "profile/challenges/challenges.h"
 #include "profile/events/login_calendars.h"
 #include "profile/events/quests.h"
+#include "profile/progress/piggy.h"
 #include "profile/progress/stamina.h"
 #include "support/home_test.h"
 
@@ -111,6 +112,30 @@ TEST_F(HomeScreen, EachUnclaimedLevelIsAnnouncedAndPaidOnce) {
         expect saved "\"ruby\":200,"
         expect saved "\"lvrw\":3,"
     )");
+}
+
+TEST_F(HomeScreen, ThePiggyBankOpensByItselfOncePerTierAndNotBeforeThePatrolTutorial) {
+    Piggy& piggy = *Me().mPiggy;
+    piggy = {.mActive = 1, .mIndex = 1, .mPreShow = 0, .mNumMap = 5};
+    ComeHome();
+    Do(R"(
+        expect panel PopupPiggyBank
+        tap PopupPiggyBank/btnClose
+        wait 0.5
+        expect saved "\"piggy\":\"1=1=1=5\""
+    )");
+    ComeHome();
+    Do("expect no-panel PopupPiggyBank");
+
+    // A new tier, on the home entry after the first account level-up.
+    piggy.mIndex = 2;
+    piggy.mNumMap = 7;
+    Me().AddExp(500);
+    Me().mLevelRw = Me().mLevel;
+    ComeHome();
+    Do("touch 540 1550\nwait 0.3\ntouch 540 1550\nwait 0.5\nexpect no-panel PopupUnlockFeature");
+    Do("expect no-panel PopupPiggyBank");
+    EXPECT_EQ(piggy.mPreShow, 1);
 }
 
 TEST_F(HomeScreen, BadgesFollowTheirRefreshEvents) {

@@ -1,4 +1,7 @@
 #include "battle/core/core_game.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/core/text_utils.h"
 #include "profile/challenges/challenges.h"
 #include "profile/events/quests.h"
 #include "profile/progress/game_progress.h"
@@ -73,6 +76,49 @@ TEST_F(PlayRoads, AChallengeNeedsStaminaALevelLeftAndTheServerTime) {
         expect node ScreenEquipment/incarnation
         expect text "easy to pass"
         expect no-node ScreenEquipment/startBt
+    )");
+}
+
+TEST_F(PlayRoads, ACardShowsHowFarItsModeGotAndABubbleWhatALockedChestHolds) {
+    const auto set = [](int mode, int level, std::array<int, 3> chests) {
+        ChallengeItem& item = Me().mChallenge->mLsItem[mode];
+        item.mCurrLv = level;
+        for (int i = 0; i < 3; ++i) {
+            item.mStatusRw[i] = static_cast<ClaimStatus>(chests[i]);
+        }
+    };
+    set(0, 3, {1, 1, 0});
+    set(1, 1, {0, -1, -1});
+    set(3, 0, {-1, -1, -1});
+    Do("tap PopupTopBotBar/tabChallenge\n wait 1.5");
+    const auto part = [](std::string_view card, std::string_view name) {
+        return drive::screen::FindNode(fmt::format("ScreenEquipment/{}", card))->Find(name);
+    };
+    const auto fill = [&part](std::string_view card) { return part(card, "fill")->Get<Image>()->fillAmount; };
+
+    // All three beaten today: no difficulty and no start, but the hardest description.
+    EXPECT_EQ(fill("survival"), 1);
+    EXPECT_FALSE(part("survival", "chedoBt")->IsActive());
+    EXPECT_FALSE(part("survival", "startBt")->IsActive());
+    EXPECT_EQ(part("survival", "desClg")->Get<Label>()->text,
+              TextUtils::getText(TextUtils::CLG_BACTHAYSINHTON_DES_3));
+    EXPECT_EQ(fill("apocalypse"), 0.5f);
+    EXPECT_EQ(part("apocalypse", "chedoTxt")->Get<Label>()->text, "Medium");
+    EXPECT_EQ(fill("bounty"), 0);
+
+    // A bubble closes when another chest of its card opens one, not when one of another card does.
+    Do(R"(
+        scroll-to ScreenEquipment/chestEasy#3
+        tap ScreenEquipment/chestEasy#3
+        expect text x15
+        scroll-to ScreenEquipment/chestMedium#2
+        tap ScreenEquipment/chestMedium#2
+        expect text x50
+        tap ScreenEquipment/chestHard#2
+        expect no-text x50
+        expect text x100
+        expect text x15
+        expect no-panel PopupRewardMain
     )");
 }
 
