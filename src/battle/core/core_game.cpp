@@ -10,6 +10,7 @@
 #include "battle_screens/hud/ui_move_joystick.h"
 #include "battle_screens/perks/perk_popups.h"
 #include "enemies/actors/base_enemy.h"
+#include "engine/engine.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "framework/battle_support/preb_mananger.h"
@@ -95,6 +96,8 @@ void CoreGame::SetUp(int chapter, int level, TypeCharacter typeCharacter, TypeCh
     mapSpawn->Intialize();
 
     isSetUp_ = true;
+    // The logic runs at a fixed 60 frames a second whatever the display does; only the screen is asked.
+    if (const auto& keepAwake = Engine::GetHost().keepAwake) keepAwake(true);
     actionAfterSetUp();
     actionAfterSetUp.Clear();
 }
