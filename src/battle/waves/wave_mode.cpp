@@ -99,7 +99,9 @@ bool WaveMode::UpdateWave() {
     director_.dataChapterCurr = &waves[director_.indexWave];
     const bool isLast = ++director_.indexWave == waves.Count();
     if (!isLast) director_.timeUpdateNext = waves[director_.indexWave].timing;
-    zoomTarget_ = Clamp(Wave().actionZoomMap / 100.f * kUnzoomedHalfHeight, 0, kMaxHalfHeight);
+    // A view that is already there lets a zoom toward an earlier wave's size go on.
+    const float zoom = Clamp(Wave().actionZoomMap / 100.f * kUnzoomedHalfHeight, 0, kMaxHalfHeight);
+    if (Camera::Main()->halfHeight != zoom) zoomTarget_ = zoom;
     director_.isBossWave = Wave().IsBossWave();
     BeginWave();
     return isLast;
