@@ -1,5 +1,7 @@
 #include "enemies/actors/plain_enemies.h"
+#include "engine/ui/label.h"
 #include "framework/audio/sound_manager.h"
+#include "home/main/bottom_bar.h"
 #include "profile/user.h"
 #include "support/arena_test.h"
 
@@ -100,6 +102,27 @@ TEST_F(BattleEnd, PlayingAgainKeepsNothingOfTheLastBattle) {
 
     core->BackToHome();
     EXPECT_TRUE(driver.WaitUntil(10, [] { return SceneManager::ActiveScene() == "MainScene"; }));
+}
+
+TEST_F(BattleEnd, TheHomeReopensOnThePageFromWhichTheBattleWasStarted) {
+    const std::pair<TypeChallenge, std::string> cases[] = {
+        {TypeChallenge::Survior, "Challenge"},
+        {TypeChallenge::DailyChallenage, "Battle"},
+        {TypeChallenge::GoldFarm, "Challenge"},
+        {TypeChallenge::Traditional, "Battle"},
+    };
+    for (const auto& [mode, page] : cases) {
+        SCOPED_TRACE(EnumName(mode));
+        Do(fmt::format("battle {} 1 1 CharacterFighter", EnumName(mode)));
+        CoreGame::Instance()->BackToHome();
+        Do("until 10 PopupTopBotBar\nwait 0.5");
+        // Only the selected tab shows its label.
+        std::string shown;
+        for (const auto& tab : FindAll<BottomTabElement>()) {
+            if (tab->node->Child(1).IsActive()) shown += tab->node->Child(1).Get<Label>()->text;
+        }
+        EXPECT_EQ(shown, page);
+    }
 }
 
 TEST_F(BattleEnd, TheHomeMusicComesBackAfterABattleThatNeverChangedTheTrack) {

@@ -85,9 +85,16 @@ TEST_F(OnTheDesktop, TheDebugKeysAndToolsWorkInABattle) {
     }
     EXPECT_EQ(Time::Delta(), 2 * Time::kStep);
     EXPECT_TRUE(tools->Get<Label>()->text.starts_with("Atk : "));
+    CoreGame& core = *CoreGame::Instance();
+    Tap("ScreenGameplay/btnPause");
+    Press("W");
+    EXPECT_EQ(core.statusGame, TypeStatusGame::Pause) << "the win key acts only in a running battle";
+    core.ResumeGame();
     Press("W");
     Run(4);
     EXPECT_TRUE(drive::screen::Shows("PopupVictory"));
+    Press("W");
+    EXPECT_EQ(core.statusGame, TypeStatusGame::Gameover);
 }
 
 TEST_F(OnTheDesktop, TheConsentLinksOpenTheirDocuments) {
