@@ -34,6 +34,8 @@ TEST_F(LevelData, AMistakeNamesItsFileWaveAndField) {
         {R"(, {"callListEnemy": "1-2", "statsEnemy": "5,5"})", "wave 1: statsEnemy: has fewer entries"},
         {R"(, {"dropHeartOrGold": "10-10-10"})", "wave 1: dropHeartOrGold: has more than two entries"},
         {"", "dataChapter: needs at least two waves"},
+        {", 7", "dataChapter: wave 1: expected the fields of a wave"},
+        {R"(], "Type_Map": 5, "x": [)", "Type_Map: '5' is no kind of map"},
     };
     for (const auto& [secondWave, message] : cases) {
         try {

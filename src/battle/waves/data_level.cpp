@@ -132,9 +132,12 @@ DataChapter1 ReadWave(const FieldReader& read) {
 
 DataLevel DataLevel::Load(const Data& json) {
     const FieldReader read(json, "");
+    const int map = read.Int("Type_Map");
+    if (map < ToInt(TypeModeGamePlay::Infinite) || map > ToInt(TypeModeGamePlay::Random))
+        read.Fail("Type_Map", fmt::format("'{}' is no kind of map", map));
     DataLevel level{
         .dataChapter = {},
-        .Type_Map = static_cast<TypeModeGamePlay>(read.Int("Type_Map")),
+        .Type_Map = static_cast<TypeModeGamePlay>(map),
         .PvE_Battle_All_Enemy = read.Kinds("PvE_Battle_All_Enemy"),
         .powerUp = Clamp(read.Float("powerUp"), 1, kMaxPowerUp),
         .mEnemyGrowth = read.Pairs("EnemyGrowth"),
@@ -143,7 +146,9 @@ DataLevel DataLevel::Load(const Data& json) {
         .mlistMiniBoss2Random = read.Kinds("listMiniBoss2Random"),
     };
     for (const Data& wave : json["dataChapter"].Items()) {
-        level.dataChapter.push_back(ReadWave({wave, fmt::format("wave {}: ", level.dataChapter.size())}));
+        const std::string place = fmt::format("wave {}: ", level.dataChapter.size());
+        if (!wave.IsMap()) read.Fail("dataChapter", place + "expected the fields of a wave");
+        level.dataChapter.push_back(ReadWave({wave, place}));
     }
     // The battle is won after the last wave, and the first is started by the set-up, which does not ask.
     if (level.dataChapter.Count() < 2) read.Fail("dataChapter", "needs at least two waves");
