@@ -35,6 +35,8 @@ TEST_F(LevelData, AMistakeNamesItsFileWaveAndField) {
         {R"(, {"dropHeartOrGold": "10-10-10"})", "wave 1: dropHeartOrGold: has more than two entries"},
         {"", "dataChapter: needs at least two waves"},
         {", 7", "dataChapter: wave 1: expected the fields of a wave"},
+        {R"(, {"specialIDEnemy": "1-60"})", "wave 1: specialIDEnemy: '60' is no enemy"},
+        {R"(], "listBoss2Random": "13-9999", "x": [)", "listBoss2Random: '9999' is no enemy"},
         {R"(], "Type_Map": 5, "x": [)", "Type_Map: '5' is no kind of map"},
     };
     for (const auto& [secondWave, message] : cases) {

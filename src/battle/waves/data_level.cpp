@@ -27,10 +27,22 @@ public:
         return values;
     }
 
+    // Any number: the battle makes no pool for one that names no enemy.
     List<TypeEnemy> Kinds(std::string_view field) const {
         List<TypeEnemy> kinds;
         for (int value : Ints(field)) {
             kinds.push_back(static_cast<TypeEnemy>(value));
+        }
+        return kinds;
+    }
+
+    // Enemies that are spawned, or drawn from by `kRandomBoss` and `kRandomMiniBoss` when `mayDraw`.
+    List<TypeEnemy> Enemies(std::string_view field, bool mayDraw) const {
+        const List<TypeEnemy> kinds = Kinds(field);
+        for (const TypeEnemy kind : kinds) {
+            const bool isDraw = kind == kRandomBoss || kind == kRandomMiniBoss;
+            if (!FindInRoster(kind) && !(mayDraw && isDraw))
+                Fail(field, fmt::format("'{}' is no enemy", game::ToInt(kind)));
         }
         return kinds;
     }
@@ -91,16 +103,16 @@ DataChapter1 ReadWave(const FieldReader& read) {
         .radiusDropRB = read.Int("radiusDropRB"),
         .speedUpEnemy = read.Int("speedUpEnemy"),
         .mChanceDropCrystals = read.Ints("chanceDropCrystals"),
-        .mCallListEnemy = read.Kinds("callListEnemy"),
+        .mCallListEnemy = read.Enemies("callListEnemy", true),
         .mStatsEnemy = read.Pairs("statsEnemy"),
         .mQuantityEnemyFromList = read.Ints("quantityEnemyFromList"),
         .timeUpdateSpawn = read.Float("timeUpdateSpawn"),
         .countUpdateEnemy = read.Int("countUpdateEnemy"),
         .totalEnemy = read.Int("totalEnemy"),
-        .mAutoSpawIDEnemy = read.Kinds("autoSpawIDEnemy"),
+        .mAutoSpawIDEnemy = read.Enemies("autoSpawIDEnemy", true),
         .mAutoSpawIDEnemyStats = read.Pairs("autoSpawIDEnemyStats"),
         .mChanceIDEnemySpawn = read.Ints("chanceIDEnemySpawn"),
-        .mSpecialIDEnemy = read.Kinds("specialIDEnemy"),
+        .mSpecialIDEnemy = read.Enemies("specialIDEnemy", false),
         .mSpecialIDEnemyStats = read.Pairs("specialIDEnemyStats"),
         .mSpecialIDEnemyQuantity = read.Ints("specialIDEnemyQuantity"),
         .mSpecialShowIDCorner = read.Ints("specialShowIDCorner"),
@@ -142,8 +154,8 @@ DataLevel DataLevel::Load(const Data& json) {
         .powerUp = Clamp(read.Float("powerUp"), 1, kMaxPowerUp),
         .mEnemyGrowth = read.Pairs("EnemyGrowth"),
         .mStatsHero = read.Ints("statsHero"),
-        .mListBoss2Random = read.Kinds("listBoss2Random"),
-        .mlistMiniBoss2Random = read.Kinds("listMiniBoss2Random"),
+        .mListBoss2Random = read.Enemies("listBoss2Random", false),
+        .mlistMiniBoss2Random = read.Enemies("listMiniBoss2Random", false),
     };
     for (const Data& wave : json["dataChapter"].Items()) {
         const std::string place = fmt::format("wave {}: ", level.dataChapter.size());
