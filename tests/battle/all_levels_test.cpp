@@ -71,6 +71,13 @@ private:
 
     void CheckSpawns(const DataChapter1& wave) const {
         EXPECT_TRUE(wave.actionZoomMap >= 100 && wave.actionZoomMap <= 142) << wave.actionZoomMap;
+        // Wider, and the HUD covers a hero at the square's top wall.
+        const bool mayBeSquare = (mode_ != Traditional && mode_ != Survior) ||
+                                 level_.Type_Map == TypeModeGamePlay::Square ||
+                                 level_.Type_Map == TypeModeGamePlay::Random;
+        if (mayBeSquare) {
+            EXPECT_LE(wave.actionZoomMap, 120);
+        }
         EXPECT_EQ(Sum(wave.mChanceIDEnemySpawn), wave.HasRandomSpawns() ? 100 : 0);
         if (wave.HasRandomSpawns()) {
             EXPECT_TRUE(wave.timeUpdateSpawn > 0 && wave.countUpdateEnemy > 0);
