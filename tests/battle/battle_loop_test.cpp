@@ -177,6 +177,16 @@ TEST_F(BattleLoop, EachLevelGainedGivesOnePickAndOneHeal) {
     EXPECT_NEAR(hero->hpCurr, 1 + hero->GetHp() * 0.3f, 0.01);
 }
 
+// A free level adds the width of the band above; a narrower one would leave the hero short of it.
+TEST_F(BattleLoop, TheExperienceTableHasNoBandNarrowerThanTheOneBelow) {
+    const List<int>& thresholds = core->levelUpMng->UpGradeExp;
+    ASSERT_GE(thresholds.Count(), 2);
+    for (int i = 1; i < thresholds.Count(); ++i) {
+        const int below = thresholds[i - 1] - (i == 1 ? 0 : thresholds[i - 2]);
+        EXPECT_GE(thresholds[i] - thresholds[i - 1], below) << "the band of level " << i + 1;
+    }
+}
+
 TEST_F(BattleLoop, TextsBeyondThePoolRestartTheOldestAndAreListedOnce) {
     driver.Wait(2);
     ASSERT_TRUE(core->allEff.empty());
