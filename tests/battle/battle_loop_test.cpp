@@ -4,7 +4,9 @@
 #include "battle/core/items.h"
 #include "enemies/actors/plain_enemies.h"
 #include "engine/ui/label.h"
+#include "framework/ui/popup_loading.h"
 #include "support/arena_test.h"
+#include "support/engine_test.h"
 
 namespace game {
 namespace {
@@ -218,6 +220,23 @@ TEST_F(BattleLoop, AnEffectForgetsTheCharacterOfItsLastUse) {
     enemy->Kill();
     driver.Wait(0.1f);
     EXPECT_FALSE(shadow->IsActive());
+}
+
+using BattleSceneAlone = EngineTest;
+
+// As when a developer opens the scene by itself: nobody else sets the battle up.
+TEST_F(BattleSceneAlone, PlaysTheFirstSurvivalLevelWithTheFighter) {
+    // The sounds live in the start scene.
+    errors.Allow("SoundManager");
+    engine->OpenScene(kBattleScene);
+    Run(3);
+    const Ref<CoreGame> core = CoreGame::Instance();
+    ASSERT_TRUE(core && core->IsSetUp());
+    EXPECT_EQ(CoreGame::typeChallenge, TypeChallenge::Survior);
+    EXPECT_EQ(std::pair(CoreGame::chapterGame, CoreGame::levelGame), std::pair(1, 0));
+    EXPECT_EQ(core->PlayerCharacter->ClassName(), "CharacterFighter");
+    EXPECT_NEAR(core->levelSpawnMng->timeUpdate, 3, 0.05);
+    EXPECT_FALSE(core->allCharacter.empty());
 }
 
 }  // namespace
