@@ -77,6 +77,14 @@ TEST_F(BattleEnd, AWonBattleStaysWonThroughADeathAndAPauseAndIsPaidOnce) {
     EXPECT_EQ(User::Instance()->mGold - goldBefore, 70);
 }
 
+TEST_F(BattleEnd, TheClocksOfTheHudAndTheResultDropWholeHours) {
+    core->levelSpawnMng->timeUpdate = 61 * 60;
+    Do("wait 0.1\nexpect text 01:00");
+    core->levelSpawnMng->timeUpdate = 75 * 60 + 30;
+    core->WinGame();
+    Do("until 3 PopupVictory\nuntil-reachable 5 PopupVictory/btnHome\nexpect text 15'30s");
+}
+
 TEST_F(BattleEnd, TheWinKeyIsDeadWithoutDebugKeys) {
     Do("key W\nwait 0.1");
     EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
