@@ -154,6 +154,31 @@ TEST_F(BattleLoop, TheTimedGiftPushesEnemiesAsideAndOpensOnlyOnceItHasLanded) {
     EXPECT_NEAR(Length(enemy->Position()), 6, 0.05);
 }
 
+TEST_F(BattleLoop, OnlyCampaignBattlesOfferTheTimedGiftWhichOpensABoxPopup) {
+    const auto gifts = [this] {
+        List<Ref<ItemBoxIAP>> found;
+        for (const auto& item : core->allItem) {
+            if (item.As<ItemBoxIAP>()) found.push_back(item.As<ItemBoxIAP>());
+        }
+        return found;
+    };
+    // The first box is due within three minutes.
+    core->levelSpawnMng->timeUpdate = 180;
+    driver.Wait(0.1f);
+    ASSERT_EQ(gifts().Count(), 1);
+    hero->SetPosition(gifts()[0]->Position());
+    driver.Wait(2.5f);
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Pause);
+    EXPECT_TRUE(drive::screen::Shows("PopupRandomBoxPerk") ||
+                drive::screen::Shows("PopupBoxRandomEquipment"));
+
+    Do("battle Destroyer 1 0 CharacterFighter");
+    core = CoreGame::Instance();
+    core->levelSpawnMng->timeUpdate = 180;
+    driver.Wait(1);
+    EXPECT_TRUE(gifts().empty());
+}
+
 TEST_F(BattleLoop, ABossDropsADesignAndAGearPieceThatFlyToTheHero) {
     core->SpawnFrag(*PlaceDummy<EnemySnake>({12, 0}));
     driver.Wait(1.5f);
