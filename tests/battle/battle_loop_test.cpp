@@ -204,6 +204,26 @@ TEST_F(BattleLoop, EachLevelGainedGivesOnePickAndOneHeal) {
     EXPECT_NEAR(hero->hpCurr, 1 + hero->GetHp() * 0.3f, 0.01);
 }
 
+TEST_F(BattleLoop, TheLevelCounterReadsItsBandsAndGrowsItsTableAtTheEnd) {
+    CtrlLevelUp& levels = *core->levelUpMng;
+    // The table grows by the last band of the experience resource.
+    const int lastBand = levels.UpGradeExp.back() - levels.UpGradeExp[levels.UpGradeExp.Count() - 2];
+    levels.UpGradeExp = {10, 30, 60};
+    levels.expCurr = 12;
+    float amount = 0;
+    EXPECT_EQ(levels.GetLevel(amount), 2);
+    EXPECT_FLOAT_EQ(amount, 0.1f);
+    EXPECT_EQ(levels.BandWidth(), 20);
+
+    levels.expCurr = 5;
+    levels.LevelUp();
+    EXPECT_EQ(levels.expCurr, 25) << "a free level adds the width of the band above";
+
+    levels.level = 3;
+    levels.GetLevel(amount);
+    EXPECT_EQ(levels.UpGradeExp, (List<int>{10, 30, 60, 60 + lastBand}));
+}
+
 // A free level adds the width of the band above; a narrower one would leave the hero short of it.
 TEST_F(BattleLoop, TheExperienceTableHasNoBandNarrowerThanTheOneBelow) {
     const List<int>& thresholds = core->levelUpMng->UpGradeExp;
