@@ -3,6 +3,8 @@
 
 #include "battle/core/items.h"
 #include "battle/core/map_spawn.h"
+#include "battle/core/ui_process.h"
+#include "battle_screens/hud/screen_gameplay.h"
 #include "enemies/actors/plain_enemies.h"
 #include "engine/io/content.h"
 #include "engine/render/camera.h"
@@ -82,6 +84,22 @@ TEST_F(Waves, ABossWaveClearsTheFieldAndHoldsTheClockAndTheLastWaveEndsTheBattle
     EXPECT_EQ(core->statusGame, TypeStatusGame::Play) << "the dying still count";
     driver.Wait(0.3f);
     EXPECT_EQ(core->statusGame, TypeStatusGame::WaitToCompleteGame);
+}
+
+TEST_F(Waves, TheWaveBarMarksEachBossWaveByItsNumber) {
+    List<std::string> waves;
+    for (int i = 0; i < 10; ++i) {
+        const bool isBoss = i == 4 || i == 9;
+        waves.push_back(Wave(10 * i, isBoss ? Snakes(1) + R"(, "turnBoss": 1, "actionText": 3)" : ""));
+    }
+    Play(TypeModeGamePlay::Square, waves);
+    const UIProcess& bar = *ScreenGameplay::uiGamePlay->UIProcess;
+    ASSERT_EQ(bar.listImage.Count(), 2);
+    const float start = bar.node->Find("posStart")->LocalPosition().x;
+    const float first = bar.listImage[0]->LocalPosition().x - start;
+    const float last = bar.listImage[1]->LocalPosition().x - start;
+    EXPECT_NEAR(first / last, 4.f / 9, 0.0001);
+    EXPECT_TRUE(bar.listImage[0]->IsActive());
 }
 
 TEST_F(Waves, RandomSpawnsStopOnceTheFieldIsOverItsCap) {
