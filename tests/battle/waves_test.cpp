@@ -154,6 +154,11 @@ TEST_F(Waves, AMapOpensWithCrystalsAndABoxAndACrateFallsOnTime) {
     driver.Wait(1);
     ASSERT_EQ(Items<ItemRandom>().Count(), 1);
     EXPECT_NEAR(Length(Items<ItemRandom>()[0]->Position()), 2, 0.001);
+
+    Do("battle Traditional 1 1 CharacterFighter\nwait 0.5");
+    core = CoreGame::Instance();
+    EXPECT_TRUE(Items<ItemBox>().empty()) << "the first map opens without it";
+    EXPECT_GE(Items<ItemExpSmall>().Count(), 13);
 }
 
 TEST_F(Waves, EachMapKindHasItsOwnSpawnsWallsAndGround) {
