@@ -95,8 +95,10 @@ TEST_F(EventPopups, AClosingPopupTakesNoClaimAndOpensWholeAgain) {
     Me().mDailyChalenge->InitData();
     Me().mDailyChalenge->SetFinish();
     Me().mWeekEvent->mPoint = 100;
+    Me().mWeekLogin->InitData();
     check.operator()<PopupDailyChallenge>("PopupDailyChallenge", "/chest");
     check.operator()<Popup7daygoal>("Popup7daygoal", "/c100");
+    check.operator()<Popup7daylogin>("Popup7daylogin", "/day1");
 }
 
 TEST_F(EventPopups, EachGoalBoxPaysItsOwnContents) {
