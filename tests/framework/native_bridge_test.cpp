@@ -187,6 +187,17 @@ TEST_F(NativeBridge, ABannerIsRequestedAtMostEveryTenSecondsAndNeverWithAdsRemov
                                   "requestBanner 0", "hideBanner"}));
 }
 
+TEST_F(NativeBridge, OnlyAStartAfterTheFirstAsksForNotifications) {
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("key_run_first_x"), 1);
+    EXPECT_FALSE(app->mIsRqNotify);
+
+    app->node->DestroyImmediate();
+    const Ref<MyApp> restarted = Make("{name: MyApp, MyApp: {}}")->Get<MyApp>();
+    Frames(1);
+    EXPECT_TRUE(restarted->mIsRqNotify);
+}
+
 TEST_F(NativeBridge, TheDailyNotificationsAreScheduledOnce) {
     MyApp::CreateDailyNotify();
     MyApp::CreateDailyNotify();

@@ -43,7 +43,11 @@ void MyApp::Start() {
     FILE_GAME_HELPER.Call("registObserver");
     FILE_GAME_HELPER.Call("getIdxShowAds");
     OpenTrackATT();
-    if (Prefs::GetInt(kHasRunKey) == 0) Prefs::SetInt(kHasRunKey, 1);
+    if (Prefs::GetInt(kHasRunKey) != 0) {
+        RequestDeviceNotify();
+    } else {
+        Prefs::SetInt(kHasRunKey, 1);
+    }
 }
 
 void MyApp::OnMessage(std::string_view method, const std::string& text) {
@@ -103,6 +107,10 @@ void MyApp::onGetFull(int maxVer, int time) {
     if (maxVer >= Config::VS_CURR) Prefs::SetInt(kShowAppKey, 1);
     AdsManager::Instance()->mDelTimeAds = time;
     Prefs::SetInt(AdsManager::kIntervalKey, time);
+}
+
+void MyApp::RequestDeviceNotify() {
+    if (!Config::BUILD_VIDEO) mIsRqNotify = true;
 }
 
 void MyApp::CreateDailyNotify() {

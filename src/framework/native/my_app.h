@@ -33,6 +33,8 @@ public:
     bool mIsRemoveAds = false;
     // The player has accepted the privacy policy.
     bool isPolicy = false;
+    // Daily notifications have been asked for: on every start but the first.
+    bool mIsRqNotify = false;
     // Fires after each grant, whichever screen asked: for views that show what is owned.
     Callbacks<const std::string&> onProductGranted;
 
@@ -70,6 +72,7 @@ public:
     // The same a moment later, if the policy has been accepted.
     void ActionATT();
 
+    void RequestDeviceNotify();
     // One notification at 20:00 for each weekday; anew after a reboot of the device.
     static void CreateDailyNotify();
     static void DailyNotify(int hour, int minute, int week, int index);
