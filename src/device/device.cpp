@@ -77,6 +77,7 @@ NativeValue Device::Call(std::string_view, std::string_view method,
                   fmt::format("1=;={0}=;=free{1}=;=order{1}", first, ++purchases_));
     } else if (method == "showGiftWithType" || method == "showFullWithType") {
         const bool rewarded = method == "showGiftWithType";
+        if (!adsAvailable_) return false;
         if (automatic_) {
             for (const int state : {kAdWillShow, rewarded ? kAdCompleted : kAdClosed}) {
                 SendLater(kAds, rewarded ? "nativeOnShowGift" : "nativeOnShowFull",

@@ -32,6 +32,8 @@ public:
     void SetOnline(bool online) { online_ = online; }
     // Off: purchases and videos begin as usual, but get no answer.
     void SetAutomatic(bool automatic) { automatic_ = automatic; }
+    // Off: no ad network has a video or an interstitial to show.
+    void SetAdsAvailable(bool available) { adsAvailable_ = available; }
     // The game's calls since the last time, oldest first; of very many, only the latest are kept.
     std::vector<NativeCall> TakeCalls();
 
@@ -58,6 +60,7 @@ private:
     int purchases_ = 0;
     bool online_ = true;
     bool automatic_ = true;
+    bool adsAvailable_ = true;
 };
 
 // What the browser should open for a link of the game: the privacy policy and the terms are local files.

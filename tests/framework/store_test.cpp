@@ -87,6 +87,8 @@ TEST_F(Store, FailuresAndCancelsGrantNothing) {
         {"1=;=a=;=t", ""},
         {"", ""},
         {"-1=;==;==;=", "No data retrieved"},
+        {"-2=;=a=;=t=;=1", "does not support"},
+        {"-3=;=a=;=t=;=1", "Transaction failed"},
         {"-4=;=a=;=t=;=1", "Please force close"},
         {"-9=;=a=;=t=;=1", "Transaction failed"},
     };
@@ -94,7 +96,7 @@ TEST_F(Store, FailuresAndCancelsGrantNothing) {
         Buy("a");
         Answer(message);
         EXPECT_EQ(std::exchange(heard, {}), Texts{""}) << message;
-        if (!toast.empty()) Do("expect text \"" + toast + "\"");
+        if (!toast.empty()) Do("expect text \"" + toast + "\"\nwait 3.5");
     }
     EXPECT_EQ(granted, Texts{});
 }
@@ -162,16 +164,34 @@ TEST_F(Store, OnlyAValidReceiptIsGrantedAndOnlyAnUndecidedOneIsKept) {
 }
 
 TEST_F(Store, AVideoRewardsOnlyWhenWatchedToTheEnd) {
-    const auto watch = [this] {
-        AdsManager::Instance()->WatchVideo(screen.Get(), [this] { granted.push_back("video"); });
+    const struct {
+        const char* device;
+        const char* answer;
+        bool shown;
+        const char* toast;
+        Texts grants;
+    } cases[] = {
+        {"device auto", "", true, "", {"video"}},
+        {"device manual", "2-4\nmessage AdsManager nativeOnShowGift 4-4", true, "watch full video", {}},
+        {"device manual", "8-4", true, "", {}},
+        {"device manual", "0-4", true, "", {}},
+        {"device manual", "garbled", true, "watch full video", {}},
     };
-    watch();
-    Do("message AdsManager nativeOnShowGift 4-4\nwait 0.5\nexpect text \"watch full video\"");
+    for (const auto& [device, answer, shown, toast, grants] : cases) {
+        Do(std::string("wait 3.5\n") + device);
+        EXPECT_EQ(AdsManager::Instance()->WatchVideo(screen.Get(), [this] { granted.push_back("video"); }),
+                  shown);
+        if (*answer) Do(std::string("message AdsManager nativeOnShowGift ") + answer);
+        Do("wait 0.5");
+        if (*toast) Do(std::string("expect text \"") + toast + "\"");
+        Do("expect no-text \"No available video\"");
+        EXPECT_EQ(std::exchange(granted, {}), grants) << answer;
+    }
+
+    driver.GetDevice().SetAdsAvailable(false);
+    EXPECT_FALSE(AdsManager::Instance()->WatchVideo(screen.Get(), [this] { granted.push_back("video"); }));
+    Do("expect text \"No available video\"\nmessage AdsManager nativeOnShowGift 5-4\nwait 0.5");
     EXPECT_EQ(granted, Texts{});
-    Do("device auto");
-    watch();
-    driver.Wait(0.5f);
-    EXPECT_EQ(granted, Texts{"video"});
 }
 
 }  // namespace
