@@ -130,7 +130,9 @@ void ReadScalars(User& user, const Data& save) {
     user.mLevel = SaveText::Corrected("level", save["level"].Int(), 1, kHighestLevel);
     user.mLevelRw = ReadCount(save["lvrw"]);
     user.mPoint = ReadCount(save["point"]);
-    user.mLanguage = ReadCount(save["lang"], 1);
+    // 0 is Vietnamese; any index but 0 or 1 reads as English, 1.
+    const int language = save["lang"].Int();
+    user.mLanguage = SaveText::Corrected("lang", language, language == 0 ? 0 : 1, 1);
     user.mTimeIns = SaveText::ReadTime(save["timeIns"]);
     user.mGoldSkillTree = ReadCount(save["goldsktr"]);
     user.mFeatureSt = ReadCount(save["nfeast"]);

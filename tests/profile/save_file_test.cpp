@@ -114,6 +114,7 @@ TEST_F(Save, AnUnusableValueIsMendedWithAWarningAndCostsNothingElse) {
     const Case cases[] = {
         {R"("level":7)", R"("level":-3)", R"("level":1)"},
         {R"("lang":1)", R"("lang":9)", R"("lang":1)"},
+        {R"("lang":1)", R"("lang":-1)", R"("lang":1)"},
         {R"("gold":123456)", R"("gold":-5)", R"("gold":0)"},
         {R"("gold":123456)", R"("gnld":123456)", R"("gold":0)"},
         {R"("gold":123456)", R"("gold":"much")", R"("gold":0)"},
