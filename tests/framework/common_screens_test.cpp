@@ -75,6 +75,8 @@ TEST_F(Consent, IsRecordedAndLeadsToTheFirstBattle) {
     Do(R"(wait 0.5
           expect-texts-fit
           tap PopUpPolicy/btnAccept
+          expect panel PopUpPolicy
+          wait 0.15
           expect no-panel PopUpPolicy)");
     EXPECT_EQ(Prefs::GetInt("key_policy_x"), 1);
     EXPECT_TRUE(driver.WaitUntil(4, [] { return SceneManager::ActiveScene() == "GamePlay"; }));
