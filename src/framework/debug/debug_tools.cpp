@@ -70,6 +70,7 @@ REGISTER_COMPONENT(MyLog);
 REGISTER_COMPONENT(HackSpeed);
 REGISTER_COMPONENT(CubeControl);
 REGISTER_COMPONENT(TestCampPos);
+REGISTER_COMPONENT(VectorEventInputProcessor);
 
 void MyLog::Update() {
     const Ref<CoreGame> core = CoreGame::Instance();

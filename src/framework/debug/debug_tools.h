@@ -39,4 +39,16 @@ public:
     void Update() override;
 };
 
+// A placeholder for an input stage in a test scene; it reads nothing and does nothing.
+class VectorEventInputProcessor : public Component {};
+
+// Marks a field that a tool may fill from the scene: from the object's children, its parents or anywhere.
+struct AutoAssignAttribute {
+    NESTED_ENUM(Scope, Children, Parent, Global);
+
+    explicit AutoAssignAttribute(Scope scope) : scope(scope) {}
+
+    Scope scope;
+};
+
 }  // namespace game
