@@ -11,6 +11,8 @@ inline constexpr int VS_CURR = 106;
 inline constexpr int MAX_CHAPTER = 5;
 // The step of some enemies' speed pulse.
 inline constexpr float MOVE1_MULTI = 1;
+inline constexpr float MOVE1_UPSPEED[] = {2, 4};
+inline constexpr auto PLATFORM = "ANDROID";
 
 // The device answers for the hosts under .invalid. The second time service is asked when the first fails.
 inline constexpr auto API_TIME = "https://time.dunmarrow.invalid/api/timezone/Asia/Bangkok.json";
@@ -18,6 +20,8 @@ inline constexpr auto API_TIME1 =
     "https://time2.dunmarrow.invalid/api/Time/current/zone?timeZone=Europe/London";
 inline constexpr auto LINK_POLICY = "https://documents.dunmarrow.invalid/tamberlow-privacy-policy";
 inline constexpr auto LINK_TERMS = "https://documents.dunmarrow.invalid/tamberlow-terms-of-service";
+// The app's page in the store; it has none yet.
+inline constexpr auto LINK_APP = "";
 
 // Receipt validation, which has no server yet. In API_TOKEN {0} and {1} are GAMEID, {2} the receiver and {3}
 // the product.
@@ -31,6 +35,8 @@ inline constexpr auto KEY_MAX_VER_FB = "key_max_ver_fb_";
 inline constexpr auto KEY_POLICY = "key_policy_x";
 inline constexpr auto KEY_REMOVE_ADS = "key_remove_ads_x";
 inline constexpr auto KEY_VIBRATION = "key_vibration_x";
+inline constexpr auto KEY_VISIBLE_BANNER = "key_set_visible_banner_x";
+inline constexpr auto KEY_INVISIBLE_BANNER = "key_set_invisible_banner_x";
 
 // Store products, spelt as the store has them: "dunmarrel" for rubies, "dunmarel" for the rest.
 inline constexpr auto IAP_START = "com.starterpack.newbie";
