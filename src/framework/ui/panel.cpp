@@ -13,7 +13,8 @@ class OuterTap : public Component, public PointerListener {
 public:
     void OnPointerDown(const PointerEvent& event) override {
         const Panel& panel = *node->Get<Panel>();
-        if (panel.tapToHide && panel.mBG && !panel.mBG->WorldRect().Contains(event.position))
+        if (panel.tapToHide && panel.mBG &&
+            !Panel::GetScreenPositionFromRect(*panel.mBG).Contains(event.position))
             panel.OnOuterClick();
     }
 };

@@ -31,6 +31,8 @@ public:
     // Leaves its layer's stack, wherever it stands there.
     void Close();
     bool IsOnTop() const;
+    // Where a UI rectangle lies on the screen, in pixels: UI world coordinates are screen pixels.
+    static Rect GetScreenPositionFromRect(const Node& rect) { return rect.WorldRect(); }
 
     void AddScriptTutorial(List<std::string> keys) { keyTutorial = std::move(keys); }
     void AdapterScriptTutorial(const List<std::string>& keys);
