@@ -8,6 +8,8 @@
 #include "framework/battle_support/preb_mananger.h"
 #include "framework/core/text_utils.h"
 #include "framework/ui/menu.h"
+#include "hero/character/player_character.h"
+#include "hero/weapons/base_weapon.h"
 #include "support/engine_test.h"
 
 // Holds everything in content/ to what the code expects of it.
@@ -120,6 +122,22 @@ TEST_F(AllContent, ThePicturesWhosePathsAreComposedExist) {
             EXPECT_TRUE(PrebMananger::GetSpriteMap(mode, chapter)) << chapter << EnumName(mode);
         }
     }
+    for (const char* icon : {"Glove", "ninja", "magic", "fanhand", "gunLaze", "sword", "AutoGun"}) {
+        EXPECT_TRUE(PrebMananger::GetSpriteSkillNormalByName(icon)) << icon;
+        EXPECT_TRUE(PrebMananger::GetSpriteSkillAwakeByName(icon)) << icon;
+    }
+}
+
+TEST_F(AllContent, EveryHeroAndEveryMainWeaponHasItsTemplate) {
+    for (const TypeCharacter hero : EnumValues<TypeCharacter>()) {
+        EXPECT_TRUE(LoadTemplate<PlayerCharacter>("Prefabs/Heroes/" + EnumName(hero))) << EnumName(hero);
+    }
+    for (const TypeWeapon weapon : EnumValues<TypeWeapon>()) {
+        const Ref<BaseWeapon> original = PrebMananger::GetPrebWeapon(weapon);
+        ASSERT_TRUE(original) << EnumName(weapon);
+        EXPECT_EQ(original->typeWeapon, weapon);
+    }
+    EXPECT_FALSE(PrebMananger::GetPrebWeapon(static_cast<TypeWeapon>(99)));
 }
 
 }  // namespace
