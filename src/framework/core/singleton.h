@@ -66,6 +66,9 @@ public:
         this->node->DestroyImmediate();
     }
 
+    // A loading step that no manager has needed yet.
+    virtual void PreLoad() {}
+
 protected:
     // In place of `Awake`, for the registered copy only.
     virtual void OnAwake() {}

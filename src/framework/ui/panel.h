@@ -28,6 +28,8 @@ public:
     virtual void Show();
     // What the close button of Shared/Popup calls; by default `Close`.
     virtual void OnCloseClick();
+    // A panel's chance to forget what it showed; none needs it yet.
+    virtual void OnResetData() {}
     // Leaves its layer's stack, wherever it stands there.
     void Close();
     bool IsOnTop() const;

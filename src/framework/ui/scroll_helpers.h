@@ -27,6 +27,8 @@ private:
 class InnerScrollRect : public SharedDragScroll {
 public:
     void Describe(Fields& fields) override;
+    // A press on one of its entries; the list itself does nothing with it.
+    void OnClickButton(int /*index*/) {}
 
 protected:
     bool IsParentsDrag(Vec2 reach) const override;
