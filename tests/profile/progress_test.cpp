@@ -1,5 +1,7 @@
+#include "engine/io/content.h"
 #include "engine/scene/fields.h"
 #include "framework/core/events.h"
+#include "framework/core/game_types.h"
 #include "profile/progress/chest_chapter.h"
 #include "profile/progress/data_assets.h"
 #include "profile/progress/data_config.h"
@@ -122,6 +124,18 @@ TEST_F(Progress, FiftyPiecesOfAMissingHeroLightTheBadge) {
     EXPECT_TRUE(Me().mHeroes->IsNoti());
     bag.MinusPiece(102, 50);
     EXPECT_EQ(bag.Cv2String(), "101=80");
+}
+
+// The heroes screen shows its own table; the battle starts from the heroes' templates.
+TEST_F(Progress, EachHeroesScreenStatsAreThoseItsBattleStartsWith) {
+    for (const TypeCharacter hero : EnumValues<TypeCharacter>()) {
+        const std::string name = EnumName(hero);
+        const Data& stats = Content::Yaml("Prefabs/Heroes/" + name)[name]["dataCharacter"];
+        Me().mHeroes->mIdUsing = ToInt(hero);
+        EXPECT_EQ(Me().mHeroes->GetDataOriginal(),
+                  (Heroes::StatTexts{stats["atk"].Text(), stats["def"].Text(), stats["hp"].Text()}))
+            << name;
+    }
 }
 
 TEST_F(Progress, ABundleIsGrantedWholeBeforeEachScreenHearsOfItOnce) {
