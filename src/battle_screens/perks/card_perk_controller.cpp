@@ -13,7 +13,38 @@ REGISTER_COMPONENT(CardPerkController);
 
 void CardPerkController::Describe(Fields& fields) {
     REQUIRED(cards, rows_, cardsPos_, pos2_);
-    OPTIONAL(easyMode_);
+    OPTIONAL(easyMode_, enableTest);
+}
+
+void CardPerkController::RegisterRows() {
+    GachaController& model = *GachaController::Instance();
+    model.activeSlots = rows_->ActiveSlots();
+    model.passiveSlots = rows_->PassiveSlots();
+}
+
+void CardPerkController::LoadingDataContinue() {
+    loadedData = true;
+    if (enableTest) rows_->Rebuild();
+}
+
+int CardPerkController::GetRandomPercent() const {
+    return Random::Int(0, 100);
+}
+
+void CardPerkController::AddActive(int id) {
+    rows_->Add(id, true);
+}
+
+void CardPerkController::AddPassive(int id) {
+    rows_->Add(id, false);
+}
+
+void CardPerkController::UpdateActiveSlotVisual(int id) {
+    rows_->Raise(id, true);
+}
+
+void CardPerkController::UpdatePassiveSlotVisual(int id) {
+    rows_->Raise(id, false);
 }
 
 void CardPerkController::RollPerk() {
