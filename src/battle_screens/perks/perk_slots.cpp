@@ -21,7 +21,9 @@ PerkSlot* FirstFree(const List<Ref<PerkSlot>>& slots) {
 REGISTER_COMPONENT(PerkStars);
 REGISTER_COMPONENT(ActiveSlotUi);
 REGISTER_COMPONENT(PassiveSlotUi);
+REGISTER_COMPONENT(PauseSlotActive);
 REGISTER_COMPONENT(PauseSlotPassive);
+REGISTER_COMPONENT(PauseSlotReward);
 REGISTER_COMPONENT(PerkRows);
 
 void PerkStars::Describe(Fields& fields) {
@@ -90,6 +92,23 @@ void ActiveSlotUi::LockSlot() {
     RemoveSlot();
     filled = true;
     IsLock = true;
+}
+
+void PauseSlot::Describe(Fields& fields) {
+    PerkSlot::Describe(fields);
+    REQUIRED(lockSpr_);
+}
+
+void PauseSlot::UpdateSlotVisual(int lv, Sprite icon) {
+    SetIcon(icon);
+    LoadData(id, lv);
+    filled = true;
+}
+
+void PauseSlot::LockSlot() {
+    RemoveSlot();
+    SetIcon(lockSpr_);
+    filled = true;
 }
 
 void PerkRows::Describe(Fields& fields) {

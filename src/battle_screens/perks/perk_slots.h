@@ -76,11 +76,27 @@ public:
     void SetLevel();
 };
 
-// In the pause popup a passive keeps its five stars.
-class PauseSlotPassive : public PerkSlot {
+// A slot of the pause popup, where a passive keeps its five stars too.
+class PauseSlot : public PerkSlot {
 public:
-    PauseSlotPassive() : PerkSlot(Perk::kEvolved) {}
+    PauseSlot() : PerkSlot(Perk::kEvolved) {}
+
+    void UpdateSlotVisual(int lv, Sprite icon);
+    void ClearSlotData() { RemoveSlot(); }
+    // Called by nothing in the game: the slot is taken, and shows a padlock.
+    void LockSlot();
+
+    void Describe(Fields& fields) override;
+
+private:
+    Sprite lockSpr_;
 };
+
+class PauseSlotActive : public PauseSlot {};
+class PauseSlotPassive : public PauseSlot {};
+
+// Stands for one loot slot of the pause popup; it does nothing.
+class PauseSlotReward : public Component {};
 
 // A row of slots for the actives and one for the passives.
 class PerkRows : public Component {
