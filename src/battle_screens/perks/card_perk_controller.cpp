@@ -51,15 +51,19 @@ void CardPerkController::RollPerk() {
     rows_->Rebuild();
     const PerkDraw::Offer offer = PerkDraw(*GachaController::Instance(), easyMode_).RandomizeCard();
     for (int i = 0; i < std::ssize(offer); ++i) {
-        cards[i]->UpdatePerkInfo(offer[i]);
+        SummonCard(i, offer[i]);
     }
     RandomizePos();
 }
 
+void CardPerkController::SummonCard(int index, int id) {
+    cards[index]->UpdatePerkInfo(id);
+}
+
 void CardPerkController::RandomizePos() {
+    duigaCount = std::ranges::count_if(cards, [](const auto& card) { return Perk::IsPayout(card->Id()); });
     // With no perk on offer, only the first two cards are laid out.
-    const bool noPerk =
-        std::ranges::all_of(cards, [](const auto& card) { return Perk::IsPayout(card->Id()); });
+    const bool noPerk = duigaCount == cards.Count();
     List<Ref<Node>> places = noPerk ? pos2_ : cardsPos_;
     if (!noPerk) ExLuck::Shuffle(places);
     for (int i = 0; i < cards.Count(); ++i) {

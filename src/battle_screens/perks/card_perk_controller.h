@@ -11,6 +11,8 @@ class PerkRows;
 class CardPerkController : public Component {
 public:
     List<Ref<CardPerkElement>> cards;
+    // Of the cards of the last roll, how many are HP or gold.
+    int duigaCount = 0;
     // For tests of the popup alone: `LoadingDataContinue` then shows the owned perks.
     bool enableTest = false;
     bool loadedData = false;
@@ -33,6 +35,7 @@ public:
     void OnEnable() override { RollPerk(); }
 
 private:
+    void SummonCard(int index, int id);
     void RandomizePos();
 
     Ref<PerkRows> rows_;
