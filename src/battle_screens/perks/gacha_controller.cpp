@@ -1,8 +1,7 @@
 #include "battle_screens/perks/gacha_controller.h"
 
-#include "battle_screens/perks/perk_slots.h"
-
 #include "battle/core/core_game.h"
+#include "battle_screens/perks/perk_slots.h"
 #include "engine/scene/fields.h"
 #include "framework/core/text_utils.h"
 #include "hero/character/player_character.h"
