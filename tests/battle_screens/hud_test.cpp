@@ -52,6 +52,40 @@ TEST_F(Hud, APauseLetsGoOfTheStickUntilTheNextPress) {
     EXPECT_EQ(hero->direct, Vec2(0, 0));
 }
 
+TEST_F(Hud, PointerEventsAndThePollShareOnePress) {
+    const Ref<UIMoveJoystick> stick = UIMoveJoystick::Instance();
+    int presses = 0, releases = 0;
+    stick->actionPointDown.Add([&](Vec2) { ++presses; });
+    stick->actionEndDrag.Add([&] { ++releases; });
+    const PointerEvent at{.position = kPress};
+
+    // The event first, then the poll of the same press; and the poll first, then the event.
+    stick->OnPointerDown(at);
+    Press();
+    stick->OnPointerDown(at);
+    EXPECT_EQ(presses, 1);
+
+    stick->OnDrag({.position = kPress + Vec2(50, 60)});
+    EXPECT_EQ(stick->Offset(), Vec2(30, 40));
+    EXPECT_EQ(hero->direct, Vec2(0.6f, 0.8f));
+
+    stick->OnPointerUp(at);
+    Input::FeedRelease(kPress);
+    driver.Frame();
+    stick->OnEndDrag(at);
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(stick->Offset(), Vec2(0, 0));
+    EXPECT_EQ(hero->direct, Vec2(0, 0));
+
+    // While the battle stands still the events do nothing, as the poll.
+    core->PauseGame();
+    driver.Frame();
+    stick->OnPointerDown(at);
+    stick->OnDrag({.position = kPress + Vec2(50, 60)});
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(stick->Offset(), Vec2(0, 0));
+}
+
 TEST_F(Hud, EachFixedStickAnswersOnlyItsOwnDrag) {
     using Brackwater::Input::JoystickMove;
     using Brackwater::Input::JoystickRotate;

@@ -1,3 +1,6 @@
+#include "battle_screens/perks/gacha_controller.h"
+#include "battle_screens/perks/perk_slots.h"
+#include "engine/ui/image.h"
 #include "framework/audio/sound_manager.h"
 #include "profile/user.h"
 #include "support/arena_test.h"
@@ -37,6 +40,30 @@ TEST_F(PauseAndRevive, ThePauseShowsTheLootAndLeavingSettlesNothing) {
     EXPECT_EQ(drive::screen::FindNode("PopupPause/itemHolder")->ChildCount(), 4);
     Do("tap PopupPause/btnHome\n wait 5\n expect no-panel ScreenGameplay");
     EXPECT_EQ(User::Instance()->mGold, gold);
+}
+
+TEST_F(PauseAndRevive, ThePauseShowsEachPerkByItsStarsOrItsUltimateFrame) {
+    // The scam expert evolved with its telescope, which has three stars.
+    GachaController::Instance()->unlockedPerks = {{105, 1}, {3, 6}, {19, 3}};
+    Do("tap ScreenGameplay/btnPause\n wait 0.6");
+    const List<Ref<Node>> slots = drive::screen::FindNode("PopupPause/actives")->Children();
+    const Ref<Node> telescope = drive::screen::FindNode("PopupPause/passives")->Children()[0];
+    const auto litStars = [](const Node& slot) {
+        int lit = 0;
+        for (const Ref<Node>& star : slot.Find("stars/lit")->Children()) {
+            lit += star->Get<Image>()->color == colors::kWhite;
+        }
+        return slot.Find("stars")->IsActive() ? lit : -1;
+    };
+    EXPECT_EQ(slots[1]->Get<Image>()->sprite.Path(), "Art/UI/Slot5");
+    EXPECT_EQ(litStars(*slots[1]), -1);
+    EXPECT_EQ(litStars(*slots[0]), 1);
+    EXPECT_EQ(litStars(*telescope), 3);
+
+    const Ref<PauseSlotActive> locked = slots[3]->Get<PauseSlotActive>();
+    locked->LockSlot();
+    EXPECT_TRUE(locked->filled);
+    EXPECT_EQ(slots[3]->Find("icon")->Get<Image>()->sprite.Path(), "Art/UI/SlotLock");
 }
 
 TEST_F(PauseAndRevive, ABattleThatHasEndedCannotBePaused) {

@@ -115,6 +115,19 @@ TEST_F(PerkModel, SkillsGrantedWithoutACardAreRecordedOnceAndNeverOffered) {
     EXPECT_EQ(model->unlockedPerks, (List<UnlockedPerk>{{kShuriken, 6}, {kCards, 6}, {kPearl, 5}}));
 }
 
+TEST_F(PerkModel, TheTestHandAddsOneActiveAndOnePassiveAtSix) {
+    const List<int> actives{1, 2, 3, 5, 9, 11, 13}, passives{19, 20, 24, 26};
+    for (int hand = 0; hand < 20; ++hand) {
+        EmptyHand();
+        model->LockPerkMode();
+        ASSERT_EQ(model->unlockedPerks.Count(), 3);
+        EXPECT_TRUE(actives.Contains(model->unlockedPerks[1].id)) << model->unlockedPerks[1].id;
+        EXPECT_TRUE(passives.Contains(model->unlockedPerks[2].id)) << model->unlockedPerks[2].id;
+        EXPECT_EQ(model->unlockedPerks[1].level, 6);
+        EXPECT_EQ(model->unlockedPerks[2].level, 6);
+    }
+}
+
 TEST_F(PerkModel, HpAndGoldCardsPayWhatTheySayAndAreNotOwned) {
     hero->BonusPasstive.mBonusGoldCollect = 0.5f;
     hero->hpCurr = 100;

@@ -1,6 +1,9 @@
 #include "battle_screens/perks/perk_popups.h"
 
+#include "battle_screens/perks/card_perk_controller.h"
 #include "battle_screens/perks/card_perk_element.h"
+#include "battle_screens/perks/perk_slots.h"
+#include "engine/ui/image.h"
 #include "framework/core/text_utils.h"
 #include "framework/ui/menu.h"
 #include "perk_test.h"
@@ -25,6 +28,8 @@ protected:
     static Ref<CardPerkElement> CardAt(std::string_view name) {
         return drive::screen::FindNode(name)->Get<CardPerkElement>();
     }
+
+    static std::string FrameOf(const Ref<PerkSlot>& slot) { return slot->node->Get<Image>()->sprite.Path(); }
 
     int CardsTaken() const {
         int levels = 0;
@@ -91,6 +96,59 @@ TEST_F(PerkPopups, ClosingABoxSpendsTheFreePickButNotTheNextRefresh) {
     OpenBox();
     Do("expect node PopupRandomBoxPerk/iconAds\n expect node PopupRandomBoxPerk/btnReroll");
     EXPECT_EQ(CardsTaken(), 0);
+}
+
+TEST_F(PerkPopups, TheLevelUpRowsLoseTheActivesThatASpecialCardUsesUp) {
+    Give({{kDevil, 5}, {kAngel, 5}});
+    LevelUp();
+    const List<Ref<PerkSlot>> slots = model->activeSlots;
+    ASSERT_EQ(slots.Count(), Perk::kSlots);
+    EXPECT_EQ(slots[1]->id, kDevil);
+    EXPECT_EQ(slots[2]->id, kAngel);
+
+    model->TryUnlockingPerk(kAngelAndDevil);
+    EXPECT_EQ(slots[0]->id, kShuriken);
+    for (const Ref<PerkSlot>& slot : {slots[1], slots[2]}) {
+        EXPECT_FALSE(slot->filled);
+        EXPECT_EQ(slot->id, 0);
+        EXPECT_EQ(FrameOf(slot), "Art/UI/SlotEmpty");
+    }
+}
+
+TEST_F(PerkPopups, OwnedPerkSlotsRiseToTheirTopAndALockedOneShowsNothingNew) {
+    LevelUp();
+    const Ref<CardPerkController> table =
+        CardAt("PopupPerkGacha/card")->node->GetInParent<CardPerkController>();
+    const Ref<PerkSlot> active = model->activeSlots[1], special = model->activeSlots[2];
+    const Ref<PerkSlot> passive = model->passiveSlots[0];
+
+    table->AddActive(kCards);
+    table->AddActive(kIceWheel);
+    table->AddPassive(kPearl);
+    EXPECT_EQ(std::tuple(active->id, active->level, FrameOf(active)), std::tuple(kCards, 1, "Art/UI/Slot4"));
+    EXPECT_EQ(std::tuple(special->id, special->level, FrameOf(special)),
+              std::tuple(kIceWheel, 1, "Art/UI/Slot5"));
+    EXPECT_EQ(std::tuple(passive->id, passive->level, FrameOf(passive)),
+              std::tuple(kPearl, 1, "Art/UI/Slot1"));
+
+    // Five more for each: the active evolves at 6; the passive stops at its full stars.
+    for (int i = 0; i < 5; ++i) {
+        table->UpdateActiveSlotVisual(kCards);
+        table->UpdatePassiveSlotVisual(kPearl);
+        EXPECT_EQ(FrameOf(active), i < 4 ? "Art/UI/Slot4" : "Art/UI/Slot5") << i;
+    }
+    EXPECT_EQ(active->level, 6);
+    EXPECT_EQ(passive->level, 5);
+    EXPECT_EQ(FrameOf(passive), "Art/UI/Slot5");
+
+    const Ref<ActiveSlotUi> locked = model->activeSlots[3]->node->Get<ActiveSlotUi>();
+    locked->LockSlot();
+    locked->SetLevel(kBomb);
+    locked->LoadData(kBomb, 6);
+    EXPECT_EQ(std::tuple(locked->filled, locked->level, FrameOf(locked)),
+              std::tuple(true, 0, "Art/UI/SlotEmpty"));
+    table->AddActive(kBomb);
+    EXPECT_EQ(model->activeSlots[4]->id, kBomb);
 }
 
 TEST_F(PerkPopups, EveryCardHasANameAndATextThatFitInBothLanguages) {

@@ -41,23 +41,40 @@ void UIMoveJoystick::StartJoyStick() {
     CoreGame::Hero().SkipStartDelay();
 }
 
+void UIMoveJoystick::OnPointerDown(const PointerEvent& event) {
+    if (!Playing() || state_ != State::Idle) return;
+    Press(event.position);
+    pressedByEvent_ = true;
+}
+
+void UIMoveJoystick::OnDrag(const PointerEvent& event) {
+    if (!Playing() || state_ == State::Idle) return;
+    state_ = State::Steering;
+    Drag(event.position);
+}
+
 void UIMoveJoystick::Update() {
-    const Ref<CoreGame> core = CoreGame::Instance();
-    const bool playing = core && core->IsSetUp() && core->statusGame == TypeStatusGame::Play;
+    const bool playing = Playing();
     if (playing) {
         Poll();
     } else if (wasPlaying_) {
         ResetJoystick();
     }
     wasPlaying_ = playing;
+    pressedByEvent_ = false;
+}
+
+bool UIMoveJoystick::Playing() const {
+    const Ref<CoreGame> core = CoreGame::Instance();
+    return core && core->IsSetUp() && core->statusGame == TypeStatusGame::Play;
 }
 
 void UIMoveJoystick::Poll() {
     const Vec2 finger = Input::Position();
     if (Input::Pressed()) {
-        Press(finger);
+        if (!pressedByEvent_) Press(finger);
     } else if (Input::Released()) {
-        ResetJoystick();
+        Release();
     } else {
         if (state_ == State::Pressed && Distance(finger, center_) > kDragThreshold) state_ = State::Steering;
         if (state_ == State::Steering) Drag(finger);
@@ -68,6 +85,10 @@ void UIMoveJoystick::Press(Vec2 finger) {
     CenterOn(finger);
     state_ = State::Pressed;
     actionPointDown(Camera::Main()->ScreenToWorld(finger));
+}
+
+void UIMoveJoystick::Release() {
+    if (state_ != State::Idle) ResetJoystick();
 }
 
 void UIMoveJoystick::Drag(Vec2 finger) {

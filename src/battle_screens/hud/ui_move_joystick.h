@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/pointer.h"
 #include "framework/core/singleton.h"
 
 namespace game {
@@ -26,14 +27,23 @@ public:
     // Takes over a press that began while the battle stood still, and lets the hero move at once.
     void StartJoyStick();
 
+    // The same press, drag and release for a scene's pointer events, while the battle runs. The stick polls
+    // the finger anyway: a press that one road has begun is not begun again by the other, nor ended twice.
+    void OnPointerDown(const PointerEvent& event);
+    void OnDrag(const PointerEvent& event);
+    void OnPointerUp(const PointerEvent&) { Release(); }
+    void OnEndDrag(const PointerEvent&) { Release(); }
+
     void Describe(Fields& fields) override;
     void Update() override;
 
 private:
     enum class State { Idle, Pressed, Steering };
 
+    bool Playing() const;
     void Poll();
     void Press(Vec2 finger);
+    void Release();
     void Drag(Vec2 finger);
     void CenterOn(Vec2 point);
     void SetHAndF(Vec2 offset);
@@ -47,6 +57,8 @@ private:
     Vec2 offset_{0, 0};
     State state_ = State::Idle;
     bool wasPlaying_ = false;
+    // This frame's press came as an event, before the poll saw it.
+    bool pressedByEvent_ = false;
 };
 
 }  // namespace game

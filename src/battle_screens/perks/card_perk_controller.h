@@ -11,13 +11,31 @@ class PerkRows;
 class CardPerkController : public Component {
 public:
     List<Ref<CardPerkElement>> cards;
+    // Of the cards of the last roll, how many are HP or gold.
+    int duigaCount = 0;
+    // For tests of the popup alone: `LoadingDataContinue` then shows the owned perks.
+    bool enableTest = false;
+    bool loadedData = false;
 
     void RollPerk();
+    // Lends the perk model the owned-perk rows; the level-up popup does it once.
+    void RegisterRows();
+
+    // Called by nothing in the game; they let a test drive the owned-perk rows.
+    void LoadingDataContinue();
+    void SaveDataContinue() {}  // Nothing of a battle is saved.
+    // 0 to 99.
+    int GetRandomPercent() const;
+    void AddActive(int id);
+    void AddPassive(int id);
+    void UpdateActiveSlotVisual(int id);
+    void UpdatePassiveSlotVisual(int id);
 
     void Describe(Fields& fields) override;
     void OnEnable() override { RollPerk(); }
 
 private:
+    void SummonCard(int index, int id);
     void RandomizePos();
 
     Ref<PerkRows> rows_;

@@ -15,7 +15,7 @@ const T* FindById(const List<T>& list, int id) {
 
 void Card::Describe(Fields& fields) {
     REQUIRED(id, stem, icon);
-    OPTIONAL(slotType, idEvoRequirement, nameUltimate, iconUltimate);
+    OPTIONAL(slotType, idEvoRequirement, nameUltimate, iconUltimate, canEvoForOther);
 }
 
 void SpecialCard::Describe(Fields& fields) {

@@ -19,10 +19,15 @@ struct Card {
     int idEvoRequirement = Perk::kNone;
     std::string nameUltimate;
     Sprite iconUltimate;
+    // Not read: what a passive lets evolve is found from the other cards' requirements (`EvoForIds`).
+    bool canEvoForOther = false;
 
     int TopLevel() const { return idEvoRequirement == Perk::kNone ? Perk::kFullStars : Perk::kEvolved; }
     void Describe(Fields& fields);
 };
+
+// A main weapon's card has the fields of a skill's; its `slotType` is not read.
+using WeaponCard = Card;
 
 // An evolution that merges two actives.
 struct SpecialCard {
@@ -46,7 +51,7 @@ struct DataCardPerk {
     Sprite duiga;
     Sprite gold;
     List<Card> cards;
-    List<Card> weaponCards;
+    List<WeaponCard> weaponCards;
     List<SpecialCard> specialCards;
 
     // Null when there is none. The first also finds weapons.

@@ -1,6 +1,7 @@
 #include "battle_screens/perks/gacha_controller.h"
 
 #include "battle/core/core_game.h"
+#include "battle_screens/perks/perk_slots.h"
 #include "engine/scene/fields.h"
 #include "framework/core/text_utils.h"
 #include "hero/character/player_character.h"
@@ -46,9 +47,7 @@ void GachaController::InitDefaultData(int idWeapon) {
 
 void GachaController::FetchingReceivedData() {
     for (const SpecialCard& special : DATA_CARD_PERK->specialCards) {
-        if (GetLevelOfPerk(special.idWithdrawnBy) != Perk::kEvolved) continue;
-        AddBannedId(special.id);
-        SpecialId.Remove(special.id);
+        RemoveSpecialCase(special.idWithdrawnBy, special.id);
     }
     activeReceiveds.clear();
     passiveReceiveds.clear();
@@ -100,6 +99,60 @@ void GachaController::OpenModeTanPha() {
     }
 }
 
+void GachaController::LockPerkMode() {
+    static const List<int> kActives{1, 2, 3, 5, 9, 11, 13};
+    static const List<int> kPassives{19, 20, 24, 26};
+    unlockedPerks.push_back({Random::Pick(kActives), Perk::kEvolved});
+    unlockedPerks.push_back({Random::Pick(kPassives), Perk::kEvolved});
+}
+
+void GachaController::TryAddSpecialEvolve(int id1, int id2) {
+    if (GetLevelOfPerk(id1) < Perk::kFullStars || GetLevelOfPerk(id2) < Perk::kFullStars) return;
+    for (const SpecialCard& special : DATA_CARD_PERK->specialCards) {
+        if (special.idsNeedRemove.Contains(id1) && special.idsNeedRemove.Contains(id2) &&
+            !SpecialId.Contains(special.id)) {
+            SpecialId.push_back(special.id);
+            return;
+        }
+    }
+}
+
+void GachaController::RemoveSpecialCase(int idCheckLv6, int rev) {
+    if (GetLevelOfPerk(idCheckLv6) != Perk::kEvolved) return;
+    AddBannedId(rev);
+    SpecialId.Remove(rev);
+}
+
+void GachaController::TryRemoveSomeIdWhenSelected(int idSelected) {
+    const SpecialCard* special = DATA_CARD_PERK->FindSpecial(idSelected);
+    if (!special) return;
+    const int first = special->idsNeedRemove[0], second = special->idsNeedRemove[1];
+    TryRemoveActiveSlot(first, second);
+    // This card goes, and so does any other that needs one of the same actives.
+    SpecialId.RemoveIf([this, idSelected, first, second](int offered) {
+        const List<int>& parts = DATA_CARD_PERK->FindSpecial(offered)->idsNeedRemove;
+        return offered == idSelected || parts.Contains(first) || parts.Contains(second);
+    });
+}
+
+void GachaController::TryRemoveActiveSlot(int id1, int id2) {
+    for (const Ref<PerkSlot>& slot : activeSlots) {
+        for (int part : {id1, id2}) {
+            if (slot->id != part) continue;
+            if (EndsInSpecial(part)) AddBannedId(part);
+            slot->RemoveSlot();
+        }
+    }
+    for (int part : {id1, id2}) {
+        unlockedPerks.RemoveIf([part](const UnlockedPerk& perk) { return perk.id == part; });
+    }
+}
+
+bool GachaController::EndsInSpecial(int id) const {
+    const Card* card = DATA_CARD_PERK->FindCard(id);
+    return card && card->slotType == PerkSlotType::Active && card->idEvoRequirement == Perk::kNone;
+}
+
 void GachaController::LevelUpHero(int id, int level) const {
     PlayerCharacter& hero = CoreGame::Hero();
     // The hero counts levels from 0.
@@ -113,23 +166,14 @@ void GachaController::LevelUpHero(int id, int level) const {
 }
 
 void GachaController::OfferSpecialCards() {
-    const auto hasFullStars = [this](int id) { return GetLevelOfPerk(id) >= Perk::kFullStars; };
     for (const SpecialCard& special : DATA_CARD_PERK->specialCards) {
-        if (std::ranges::all_of(special.idsNeedRemove, hasFullStars) && !SpecialId.Contains(special.id)) {
-            SpecialId.push_back(special.id);
-        }
+        TryAddSpecialEvolve(special.idsNeedRemove[0], special.idsNeedRemove[1]);
     }
 }
 
 void GachaController::TakeSpecialCard(int id) {
+    TryRemoveSomeIdWhenSelected(id);
     if (const SpecialCard* special = DATA_CARD_PERK->FindSpecial(id)) {
-        for (int part : special->idsNeedRemove) {
-            unlockedPerks.RemoveIf([part](const UnlockedPerk& perk) { return perk.id == part; });
-            // This card goes, and so does any other that needs the same active.
-            SpecialId.RemoveIf([this, part](int offered) {
-                return DATA_CARD_PERK->FindSpecial(offered)->idsNeedRemove.Contains(part);
-            });
-        }
         for (int part : special->idsBanned) {
             AddBannedId(part);
         }

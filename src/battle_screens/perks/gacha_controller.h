@@ -5,6 +5,8 @@
 
 namespace game {
 
+class PerkSlot;
+
 struct UnlockedPerk {
     int id = Perk::kNone;
     int level = 0;
@@ -31,6 +33,12 @@ public:
     // actives.
     List<int> activeReceiveds;
     List<int> passiveReceiveds;
+    // Not used.
+    List<int> tempNeedMove;
+    // The owned-perk rows of the level-up popup, from its first showing on: a special card clears its pair
+    // there.
+    List<Ref<PerkSlot>> activeSlots;
+    List<Ref<PerkSlot>> passiveSlots;
 
     // At the battle's set-up: the hero owns its weapon at level 1.
     void InitDefaultData(int idWeapon);
@@ -45,6 +53,26 @@ public:
     void EvoPerk(int id, int level);
     // The same for all that the hero holds, at the top level: the `Destroyer` challenge opens so.
     void OpenModeTanPha();
+    // A test hand, called by nothing in the game: one random active and one random passive more, both at 6.
+    void LockPerkMode();
+    void AddBannedId(int id);
+
+    // Offers the special card that merges these two actives once both have full stars.
+    void TryAddSpecialEvolve(int id1, int id2);
+    // Takes the special card `rev` off the offer for good once `idCheckLv6` has evolved on its own.
+    void RemoveSpecialCase(int idCheckLv6, int rev);
+    // Uses up the two actives of the special card being taken, and withdraws the cards that needed them.
+    void TryRemoveSomeIdWhenSelected(int idSelected);
+    // Takes the two actives out of the owned perks and clears their slots.
+    void TryRemoveActiveSlot(int id1, int id2);
+
+    // Hooks for the scene's events, empty: the weapon comes with `InitDefaultData`, nothing of a battle is
+    // saved, and the popups open from the battle's queue.
+    void SetWeapon() {}
+    void LoadData() {}
+    void SaveData() {}
+    void OpenPopupGacha() {}
+    void OpenPopupLuckySpin() {}
 
     // 0 when not owned.
     int GetLevelOfPerk(int id) const;
@@ -73,7 +101,8 @@ private:
     void LevelUpHero(int id, int level) const;
     void OfferSpecialCards();
     void TakeSpecialCard(int id);
-    void AddBannedId(int id);
+    // The actives that have no evolution of their own and end in a special card.
+    bool EndsInSpecial(int id) const;
 };
 
 }  // namespace game

@@ -105,7 +105,7 @@ PerkDraw::PerkDraw(GachaController& model, bool easyMode) : weapon_(model.idDefa
 
 PerkDraw::Offer PerkDraw::RandomizeCard() {
     if (actives_.held == kEarlyActives && passives_.held < std::ssize(kEarlyPassiveUpTo)) {
-        return DrawEachAlone(kEarlyPassiveUpTo[passives_.held]);
+        return RandomType1(kEarlyPassiveUpTo[passives_.held]);
     }
     const CaseGacha gacha = actives_.held < kSlots ? ChooseWithRoomForActives() : ChooseWithAllActives();
     // With one active and one passive to go, a roll that is thrown away uses the active up first.
@@ -144,7 +144,7 @@ PerkDraw::Offer PerkDraw::LetGachaing(CaseGacha gacha) {
     return offer;
 }
 
-PerkDraw::Offer PerkDraw::DrawEachAlone(int passiveUpTo) {
+PerkDraw::Offer PerkDraw::RandomType1(int passiveUpTo) {
     Offer offer;
     for (int& id : offer) {
         id = Draw(Throws(passiveUpTo) ? PerkTypeX::Passive : PerkTypeX::Active);
@@ -154,19 +154,23 @@ PerkDraw::Offer PerkDraw::DrawEachAlone(int passiveUpTo) {
 
 int PerkDraw::Draw(PerkTypeX kind) {
     const int id = Pick(kind);
+    RemoveIdIfExist(id);
+    return id;
+}
+
+void PerkDraw::RemoveIdIfExist(int id) {
     for (Side* side : {&actives_, &passives_}) {
         side->pool.Remove(id);
         side->received.Remove(id);
     }
-    return id;
 }
 
 int PerkDraw::Pick(PerkTypeX kind) {
     switch (kind) {
-        case PerkTypeX::Active: return PickActive();
-        case PerkTypeX::ActiveReceived: return PickFrom(actives_.received);
-        case PerkTypeX::Passive: return PickFrom(passives_.pool);
-        case PerkTypeX::PassiveReceived: return PickFrom(passives_.received);
+        case PerkTypeX::Active: return GetRdActiveId(CasePoolActive::All);
+        case PerkTypeX::ActiveReceived: return GetRdActiveId(CasePoolActive::Received);
+        case PerkTypeX::Passive: return GetRdPassiveId(CasePoolPassive::All);
+        case PerkTypeX::PassiveReceived: return GetRdPassiveId(CasePoolPassive::Received);
         case PerkTypeX::LastRandom: return PickLastRandom();
         case PerkTypeX::Gold: return Perk::kGold;
         case PerkTypeX::HP: break;
@@ -174,7 +178,8 @@ int PerkDraw::Pick(PerkTypeX kind) {
     return Perk::kHp;
 }
 
-int PerkDraw::PickActive() {
+int PerkDraw::GetRdActiveId(CasePoolActive from) {
+    if (from == CasePoolActive::Received) return PickFrom(actives_.received);
     if (!easyMode_) return PickFrom(actives_.pool);
     if (Random::Value() > kEasyWeaponChance) {
         actives_.pool.Remove(weapon_);
@@ -182,6 +187,10 @@ int PerkDraw::PickActive() {
     }
     if (actives_.received.Contains(weapon_)) return weapon_;
     return PickFrom(actives_.received.empty() ? actives_.pool : actives_.received);
+}
+
+int PerkDraw::GetRdPassiveId(CasePoolPassive from) const {
+    return PickFrom(from == CasePoolPassive::Received ? passives_.received : passives_.pool);
 }
 
 int PerkDraw::PickLastRandom() const {

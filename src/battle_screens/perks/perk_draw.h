@@ -37,6 +37,10 @@ private:
         HP = 'H',
     };
 
+    // Which list of a side a card comes from. `PrivateSet` is not drawn from.
+    enum class CasePoolActive { All, Received, PrivateSet };
+    enum class CasePoolPassive { All, Received, PrivateSet };
+
     // The actives, or the passives.
     struct Side {
         // The hero's slots that are filled, and those of them at the top level.
@@ -50,11 +54,15 @@ private:
     CaseGacha ChooseWithRoomForActives() const;
     CaseGacha ChooseWithAllActives() const;
     Offer LetGachaing(CaseGacha gacha);
-    Offer DrawEachAlone(int passiveUpTo);
+    // Each card alone is a passive with a throw up to `passiveUpTo`, else an active.
+    Offer RandomType1(int passiveUpTo);
     int Draw(PerkTypeX kind);
     int Pick(PerkTypeX kind);
-    int PickActive();
+    int GetRdActiveId(CasePoolActive pool);
+    int GetRdPassiveId(CasePoolPassive pool) const;
     int PickLastRandom() const;
+    // No perk is offered twice in a roll.
+    void RemoveIdIfExist(int id);
 
     int weapon_;
     bool easyMode_;

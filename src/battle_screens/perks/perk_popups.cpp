@@ -47,6 +47,8 @@ void PopupPerkGacha::Describe(Fields& fields) {
 
 void PopupPerkGacha::OnEnable() {
     btnReroll_->SetActive(rerollsLeft_ > 0);
+    // A special card taken anywhere clears its pair from these rows.
+    if (GachaController::Instance()->activeSlots.empty()) controller_->RegisterRows();
 }
 
 void PopupPerkGacha::OnReroll() {

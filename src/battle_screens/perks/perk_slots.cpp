@@ -10,17 +10,10 @@ namespace {
 
 constexpr float kBlinkSeconds = 0.5f;
 
-void FillRow(const List<Ref<PerkSlot>>& slots, bool actives) {
-    const GachaController& model = *GachaController::Instance();
-    List<UnlockedPerk> perks = model.unlockedPerks;
-    perks.RemoveIf([&](const UnlockedPerk& perk) { return model.IsActivePerk(perk.id) != actives; });
-    for (int i = 0; i < slots.Count(); ++i) {
-        if (i < perks.Count()) {
-            slots[i]->LoadData(model.GetPerkIconCur(perks[i].id), perks[i].level);
-        } else {
-            slots[i]->RemoveSlot();
-        }
-    }
+// Null when the row is full.
+PerkSlot* FirstFree(const List<Ref<PerkSlot>>& slots) {
+    const auto free = std::ranges::find_if(slots, [](const auto& slot) { return !slot->filled; });
+    return free == slots.end() ? nullptr : free->Get();
 }
 
 }  // namespace
@@ -28,7 +21,9 @@ void FillRow(const List<Ref<PerkSlot>>& slots, bool actives) {
 REGISTER_COMPONENT(PerkStars);
 REGISTER_COMPONENT(ActiveSlotUi);
 REGISTER_COMPONENT(PassiveSlotUi);
+REGISTER_COMPONENT(PauseSlotActive);
 REGISTER_COMPONENT(PauseSlotPassive);
+REGISTER_COMPONENT(PauseSlotReward);
 REGISTER_COMPONENT(PerkRows);
 
 void PerkStars::Describe(Fields& fields) {
@@ -53,11 +48,32 @@ void PerkSlot::Describe(Fields& fields) {
     OPTIONAL(stars_);
 }
 
-void PerkSlot::LoadData(Sprite icon, int level) {
-    const bool atTop = level >= topLevel_;
-    bg_->sprite = atTop ? ultimate_ : normal_;
+void PerkSlot::SetIcon(Sprite icon) {
     icon_->sprite = icon;
     icon_->SetActive(true);
+}
+
+void PerkSlot::LoadData(int shown, int lv) {
+    if (IsLock) return;
+    level = lv;
+    ShowLevel(shown);
+}
+
+void PerkSlot::SetLevel(int shown) {
+    if (IsLock) return;
+    ++level;
+    ShowLevel(shown);
+}
+
+void PassiveSlotUi::SetLevel() {
+    if (level >= Perk::kFullStars) return;
+    ++level;
+    ShowLevel(id);
+}
+
+void PerkSlot::ShowLevel(int shown) {
+    const bool atTop = level >= topLevel_ || Perk::IsSpecial(shown);
+    bg_->sprite = atTop ? ultimate_ : normal_;
     if (!stars_) return;
     stars_->SetActive(!atTop);
     stars_->ShowLevel(level);
@@ -67,6 +83,32 @@ void PerkSlot::RemoveSlot() {
     bg_->sprite = empty_;
     icon_->SetActive(false);
     if (stars_) stars_->SetActive(false);
+    filled = false;
+    id = 0;
+    level = 0;
+}
+
+void ActiveSlotUi::LockSlot() {
+    RemoveSlot();
+    filled = true;
+    IsLock = true;
+}
+
+void PauseSlot::Describe(Fields& fields) {
+    PerkSlot::Describe(fields);
+    REQUIRED(lockSpr_);
+}
+
+void PauseSlot::UpdateSlotVisual(int lv, Sprite icon) {
+    SetIcon(icon);
+    LoadData(id, lv);
+    filled = true;
+}
+
+void PauseSlot::LockSlot() {
+    RemoveSlot();
+    SetIcon(lockSpr_);
+    filled = true;
 }
 
 void PerkRows::Describe(Fields& fields) {
@@ -74,8 +116,36 @@ void PerkRows::Describe(Fields& fields) {
 }
 
 void PerkRows::Rebuild() {
-    FillRow(activeSlots_, true);
-    FillRow(passiveSlots_, false);
+    for (const auto& slot : activeSlots_)
+        slot->RemoveSlot();
+    for (const auto& slot : passiveSlots_)
+        slot->RemoveSlot();
+    const GachaController& model = *GachaController::Instance();
+    for (const UnlockedPerk& perk : model.unlockedPerks) {
+        // What finds no room is not shown.
+        PerkSlot* slot = FirstFree(Row(model.IsActivePerk(perk.id)));
+        if (!slot) continue;
+        slot->filled = true;
+        slot->SetIcon(model.GetPerkIconCur(perk.id));
+        slot->LoadData(perk.id, perk.level);
+        slot->id = perk.id;
+    }
+}
+
+void PerkRows::Add(int perk, bool actives) {
+    PerkSlot* slot = FirstFree(Row(actives));
+    if (!slot) return;
+    slot->filled = true;
+    slot->SetIcon(GachaController::Instance()->GetPerkIconNext(perk));
+    slot->SetLevel(perk);
+    slot->id = perk;
+}
+
+void PerkRows::Raise(int perk, bool actives) {
+    const List<Ref<PerkSlot>>& row = Row(actives);
+    const auto shown =
+        std::ranges::find_if(row, [perk](const auto& slot) { return slot->filled && slot->id == perk; });
+    if (shown != row.end()) (*shown)->SetLevel(perk);
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ REGISTER_COMPONENT(PopupPause);
 void PopupPause::Describe(Fields& fields) {
     Panel::Describe(fields);
     REQUIRED(rows_, lootList_, noLoot_, btnSound_, btnMusic_);
+    OPTIONAL(rewardSlts_);
     HANDLER(OnHome);
     HANDLER(OpenTotalDamage);
     HANDLER(ToggleMusic);

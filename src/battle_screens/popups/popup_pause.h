@@ -5,6 +5,7 @@
 namespace game {
 
 class LootList;
+class PauseSlotReward;
 class PerkRows;
 
 // Stands over a paused battle: the hero's perks, the loot so far, the two sound switches, and the ways on.
@@ -28,6 +29,8 @@ private:
     Ref<PerkRows> rows_;
     Ref<LootList> lootList_;
     Ref<Node> noLoot_;
+    // Not read: the loot list builds its own slots.
+    List<Ref<PauseSlotReward>> rewardSlts_;
     // The first switches the music, the second the effects.
     Ref<Node> btnSound_;
     Ref<Node> btnMusic_;
