@@ -84,8 +84,8 @@ TEST_F(AllContent, EveryTemplateLoadsAndCarriesTheClassThatItIsNamedAfter) {
 }
 
 TEST_F(AllContent, EveryPanelAndEveryPooledClassIsInATemplate) {
-    // No hero and no skill uses this one.
-    std::set<std::string> placed{"WeaponRange"};
+    // No hero and no skill uses these.
+    std::set<std::string> placed{"WeaponRange", "WeaponGun", "PlayerMaskMan", "CharacterSummonerRange"};
     for (const auto& [path, root] : LoadEveryTemplate()) {
         for (const auto& panel : root->GetAllInChildren<Panel>()) {
             const bool isLoadedByName = path == Menu::PrefabResourcesPath + panel->ClassName();

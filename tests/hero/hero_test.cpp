@@ -2,6 +2,9 @@
 #include "enemies/actors/plain_enemies.h"
 #include "engine/anim/skeleton.h"
 #include "engine/engine.h"
+#include "engine/scene/world.h"
+#include "hero/bullets/base_bullet.h"
+#include "hero/character/hero_classes.h"
 #include "hero/skills/base_skill.h"
 #include "hero/skills/passive_skills.h"
 #include "hero/weapons/base_weapon.h"
@@ -221,6 +224,24 @@ TEST_F(Hero, TheDebugKeysGiveNothingToAPlayerAndStopAtTheTopLevels) {
     EXPECT_EQ(hero->mainWeapon->level, 5);
     EXPECT_EQ(hero->allSkillsCurr[0]->level, 5);
     EXPECT_EQ(hero->GetSkillPassive(TypePassiveSkill::SkillSuperGrow)->level, 4);
+}
+
+// Whether templates can name the class, and what it is then.
+template <class Family>
+bool MadeAs(std::string_view name) {
+    const ComponentClass* named = FindComponentClass(name);
+    return named && dynamic_cast<Family*>(named->create().get());
+}
+
+TEST(HeroClasses, ThoseWithNothingOfTheirOwnCanStillBeNamedByTemplates) {
+    EXPECT_TRUE(MadeAs<BaseWeapon>("WeaponGun"));
+    EXPECT_TRUE(MadeAs<CharacterSummoner>("CharacterSummonerRange"));
+    EXPECT_TRUE(MadeAs<PlayerCharacter>("PlayerMaskMan"));
+    for (const char* name : {"SkillSawWave", "BulletThrow"}) {
+        EXPECT_TRUE(MadeAs<Component>(name)) << name;
+    }
+    EXPECT_FALSE(MadeAs<BaseSkill>("SkillSawWave"));
+    EXPECT_FALSE(MadeAs<BaseBullet>("BulletThrow"));
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ public:
 };
 class BulletBallReflect : public BulletAllwaysActive {};
 
+// A thrown thing's scene object; it is no bullet and does nothing by itself.
+class BulletThrow : public Component {};
+
 // A card, which also takes a share of its target's maximum hit points.
 class BulletCard : public HeroBullet {
 public:

@@ -51,6 +51,8 @@ REGISTER_COMPONENT(CharacterAssassin);
 REGISTER_COMPONENT(CharacterWarrior);
 REGISTER_COMPONENT(CharacterWizard);
 REGISTER_COMPONENT(CharacterSniper);
+REGISTER_COMPONENT(CharacterSummonerRange);
+REGISTER_COMPONENT(PlayerMaskMan);
 
 void CharacterFighter::DoActiveSuperPower() {
     PlayerCharacter::DoActiveSuperPower();

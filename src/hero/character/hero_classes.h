@@ -29,6 +29,12 @@ public:
     void DoActiveSuperPower() override;
 };
 
+// A summoner that no hero of the roster plays.
+class CharacterSummonerRange : public CharacterSummoner {};
+
+// A hero that no roster entry names, with no ultimate of its own.
+class PlayerMaskMan : public PlayerCharacter {};
+
 // A hero whose ultimate loads `ammo_` shots, which the following updates fire.
 class BurstHero : public PlayerCharacter {
 public:

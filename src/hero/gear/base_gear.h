@@ -67,6 +67,10 @@ private:
 class GearWeapon : public BaseGear {
 public:
     const TypeWeapon typeWeapon;
+    // Extra bullet attack: no weapon gear sets it and no weapon reads it.
+    float mBonusAtkBullet = 0;
+
+    virtual float GetBonusAtkBullet() const { return mBonusAtkBullet; }
 
 protected:
     explicit GearWeapon(TypeWeapon type) : BaseGear(HeroStat::Attack), typeWeapon(type) {}

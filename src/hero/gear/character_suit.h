@@ -13,6 +13,8 @@ public:
     void Intialize();
     // The first weapon of `allGear`; after the set-up there always is one.
     Ref<GearWeapon> weapon() const;
+    // Worn gear changes nothing from frame to frame.
+    void DoUpdateGear() {}
 
 private:
     void WearProfileGear();

@@ -127,4 +127,8 @@ void BurstSkill::DoUpdate() {
     --ammo_;
 }
 
+void CfgStormBreaker::Describe(Fields& fields) {
+    REQUIRED(mAOE, mDamage);
+}
+
 }  // namespace game

@@ -96,4 +96,12 @@ private:
     float timeFireRate_ = 0;
 };
 
+// A skill config with single values, which no skill reads.
+struct CfgStormBreaker {
+    float mAOE = 0;
+    float mDamage = 0;
+
+    void Describe(Fields& fields);
+};
+
 }  // namespace game

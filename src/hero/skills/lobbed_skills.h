@@ -43,6 +43,11 @@ struct CfgCaptapul {
     void Describe(Fields& fields);
 };
 
+// A catapult config with nothing in it, which no skill reads.
+struct CfgCatapul {
+    void Describe(Fields& /*fields*/) {}
+};
+
 // Lobs a fan of boulders towards one of the nearest enemies.
 class SkillCatapul : public BaseSkill {
 public:

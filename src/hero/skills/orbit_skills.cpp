@@ -19,6 +19,7 @@ constexpr float kOrbitRadius = 1;
 
 REGISTER_COMPONENT(SkillDeathSaw);
 REGISTER_COMPONENT(SkillElectrix);
+REGISTER_COMPONENT(SkillSawWave);
 
 void CfgShield::Describe(Fields& fields) {
     REQUIRED(mRepelTarget, mNumberBullet, mDamage, mRange, mTimeLifeSkill, mSpeedAtk);

@@ -45,6 +45,9 @@ private:
     UseRef<BulletSaw> bullet_;
 };
 
+// A scene object beside the saws; it is no skill and does nothing by itself.
+class SkillSawWave : public Component {};
+
 struct CfgLightningBall {
     // Balls, and the bolts of each.
     List<int> mNumTurn;

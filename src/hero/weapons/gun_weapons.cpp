@@ -38,6 +38,7 @@ const List<float> kRangeFan = {0, 60, -60, 120, -120};
 REGISTER_COMPONENT(Weapon6Gun);
 REGISTER_COMPONENT(WeaponSwordGunLaze);
 REGISTER_COMPONENT(WeaponRange);
+REGISTER_COMPONENT(WeaponGun);
 
 void CfgPistol::Describe(Fields& fields) {
     REQUIRED(mNumBullet, mRange, mSpeedAtk, mDamage, mSpeedBullet);

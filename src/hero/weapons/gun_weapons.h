@@ -84,4 +84,7 @@ private:
     float distanceToShoot_ = 0;
 };
 
+// A gun with nothing of its own: it fires as every weapon does.
+class WeaponGun : public BaseWeapon {};
+
 }  // namespace game
