@@ -1,6 +1,7 @@
 // The rules of the active skills and of what they leave on the field.
 
 #include "enemies/actors/plain_enemies.h"
+#include "engine/render/camera.h"
 #include "hero/bullets/area_bullets.h"
 #include "hero/bullets/blasts.h"
 #include "hero/bullets/bullet_reflect.h"
@@ -9,6 +10,7 @@
 #include "hero/bullets/lobbed_bullets.h"
 #include "hero/bullets/slow_bullets.h"
 #include "hero/skills/base_skill.h"
+#include "hero/skills/bouncing_skills.h"
 #include "support/arena_test.h"
 
 namespace game {
@@ -215,6 +217,23 @@ TEST_F(Skills, TheTireAndTheStonesStayInViewFarFromTheOrigin) {
     }
     EXPECT_TRUE(FindAll<BulletReflect>().empty()) << "spent after four bounces";
     EXPECT_TRUE(FindAll<BulletTrap>().empty()) << "only the evolved tire drops traps";
+}
+
+TEST_F(Skills, TheTiresBoxFollowsTheMapAndTheHerosBoxReachesJustBeyondTheView) {
+    hero->SetPosition({2, -1});
+    Frames(2);
+    const auto tire = Learn(TypeSkill::SkillReflectScreen).As<SkillReflectSkill>();
+    // A view 6.75 wide and 12 high.
+    Camera::Main()->halfHeight = 6;
+    tire->UpdateBoxClamp();
+    EXPECT_NEAR(tire->Box().min.x, -1.675f, 1e-4f);
+    EXPECT_NEAR(tire->Box().max.x, 5.675f, 1e-4f);
+    EXPECT_NEAR(tire->Box().min.y, -7.3f, 1e-4f);
+    EXPECT_NEAR(tire->Box().max.y, 5.3f, 1e-4f);
+    Frames(1);
+    const Rect view = Camera::Main()->View();
+    EXPECT_NEAR(tire->Box().min.x, view.min.x, 1e-4f) << "the next move bounces in the view again";
+    EXPECT_NEAR(tire->Box().max.y, view.max.y, 1e-4f);
 }
 
 TEST_F(Skills, TheKendamaStartsNearTheHeroFollowsTheStickAndStaysWhenReleased) {

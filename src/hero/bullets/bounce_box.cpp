@@ -32,7 +32,10 @@ Rect BounceBox() {
 }
 
 bool FlyInBounceBox(Node& ball, Vec2& direct, float speed) {
-    const Rect box = BounceBox();
+    return FlyInBox(ball, direct, speed, BounceBox());
+}
+
+bool FlyInBox(Node& ball, Vec2& direct, float speed, const Rect& box) {
     const Vec2 next = ball.Position() + Normalized(direct) * (speed * Time::Delta());
     const bool sideways = IsLeaving(next.x, direct.x, box.min.x, box.max.x);
     const bool upOrDown = IsLeaving(next.y, direct.y, box.min.y, box.max.y);

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kSecondsBetweenTraps = 1;
 constexpr float kTrapSeconds = 2;
+// How far the hero's box reaches beyond the view.
+constexpr float kClampMargin = 0.3f;
 // Scale a second.
 constexpr float kStoneGrowth = 12;
 
@@ -40,6 +42,7 @@ void SkillReflectSkill::Intialize() {
     BaseSkill::Intialize();
     ball_->Initlize();
     SetPosition(CoreGame::Hero().Position());
+    UpdateBox();
 }
 
 void SkillReflectSkill::ReadLevel() {
@@ -52,8 +55,19 @@ void SkillReflectSkill::AdapterPassivePlayer() {
     Arm(*ball_);
 }
 
+void SkillReflectSkill::UpdateBox() {
+    box_ = BounceBox();
+}
+
+void SkillReflectSkill::UpdateBoxClamp() {
+    const Vec2 reach = CoreGame::GetBoderSize(false) + Vec2{kClampMargin, kClampMargin};
+    const Vec2 hero = CoreGame::Hero().Position();
+    box_ = {hero - reach, hero + reach};
+}
+
 void SkillReflectSkill::DoMove() {
-    FlyInBounceBox(*ball_->node, direct_, speedSkillActive);
+    UpdateBox();
+    FlyInBox(*ball_->node, direct_, speedSkillActive, box_);
     ball_->Face(direct_);
 }
 

@@ -25,6 +25,12 @@ public:
     void Intialize() override;
     void AdapterPassivePlayer() override;
 
+    // Where the tire bounces: the bounce box, recomputed at every move.
+    const Rect& Box() const { return box_; }
+    void UpdateBox();
+    // A box just wider than the view around the hero, kept until the next move.
+    void UpdateBoxClamp();
+
 private:
     void ReadLevel() override;
     void DoMove() override;
@@ -33,6 +39,7 @@ private:
     Asset<CfgTire> cfgTire_;
     Ref<BulletAllwaysActive> ball_;
     Vec2 direct_{0, 0};
+    Rect box_{};
 };
 
 struct CfgBilliard : CfgTire {
