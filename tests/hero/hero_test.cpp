@@ -185,7 +185,7 @@ TEST_F(Hero, EveryCardCanBeRaisedToItsTopAndAllFightTogether) {
         }
     }
     EXPECT_EQ(hero->allSkillsCurr.Count(), 16);
-    EXPECT_EQ(hero->allSkillsPassiveGameCurr.Count(), 15);
+    EXPECT_EQ(hero->allSkillsPassiveGameCurr.Count(), 15 * 5) << "once for each card taken";
     for (const auto& special : perks.DATA_CARD_PERK->specialCards) {
         Do(fmt::format("perk {} 6\nwait 0.1", special.id));
     }

@@ -246,8 +246,9 @@ Ref<BaseSkill> PlayerCharacter::AddSkillActive(TypeSkill type) {
 }
 
 Ref<BaseSkillPassive> PlayerCharacter::AddSkillPasstive(TypePassiveSkill type) {
-    return Own(allSkillsPassiveGameCurr,
-               FindSkill(CoreGame::Instance()->allSkillPasstive, &BaseSkillPassive::type, type));
+    const auto passive = FindSkill(CoreGame::Instance()->allSkillPasstive, &BaseSkillPassive::type, type);
+    if (passive) allSkillsPassiveGameCurr.push_back(passive);
+    return passive;
 }
 
 void PlayerCharacter::RemoveSkillActive(TypeSkill type) {

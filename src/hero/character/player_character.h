@@ -31,6 +31,7 @@ public:
     Ref<BaseWeapon> mainWeapon;
     // In the order taken.
     List<Ref<BaseSkill>> allSkillsCurr;
+    // Once more for every card taken.
     List<Ref<BaseSkillPassive>> allSkillsPassiveGameCurr;
 
     // Where the stick points: of unit length, or zero.
