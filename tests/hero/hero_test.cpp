@@ -38,6 +38,9 @@ TEST_F(Hero, StatsAddFlatSourcesFirstAndFixedStatsReplaceThemAll) {
 
     hero->BonusConfigCharacter = {.config = true, .atk = 1, .hp = 2, .def = 3};
     EXPECT_EQ(std::tuple(hero->GetAtk(), hero->GetHp(), hero->GetDef()), std::tuple(1.f, 2.f, 3.f));
+    // What a daily modifier adds to the fixed attack still counts.
+    hero->BonusConfigCharacter.bonusAtk = 0.3f;
+    EXPECT_FLOAT_EQ(hero->GetAtk(), 1.3f);
 }
 
 TEST_F(Hero, DefenceComesOffBeforeThePercentages) {
