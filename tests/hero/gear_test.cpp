@@ -1,3 +1,4 @@
+#include "battle_screens/perks/gacha_controller.h"
 #include "enemies/actors/plain_enemies.h"
 #include "enemies/bullets/ground_hazards.h"
 #include "engine/anim/animator.h"
@@ -87,6 +88,19 @@ TEST_F(Gear, TheWornWeaponIsHeldAndItsValueCounts) {
     Wear({Kind::LazerSword}, UnCommon);
     EXPECT_EQ(hero->mainWeapon->typeWeapon, TypeWeapon::LazeSword);
     EXPECT_FLOAT_EQ(hero->GetAtk(), (30 + worn[0]->GetValue()) * 1.1f);
+}
+
+// The perk model's weapon card is the weapon held, so that its cards raise what they show.
+TEST_F(Gear, WithoutAProfileTheRareHammerIsHeldAndItsCardComesFirst) {
+    Wear({}, Common);
+    User::Instance()->node->Destroy();
+    driver.Frame();
+    ASSERT_FALSE(User::Instance());
+    CharacterSuit suit;
+    suit.Intialize();
+    EXPECT_EQ(suit.weapon()->typeWeapon, TypeWeapon::ThorHammer);
+    EXPECT_EQ(suit.weapon()->typeRarity, Rare);
+    EXPECT_EQ(GachaController::Instance()->idDefault, ToInt(TypeWeapon::ThorHammer));
 }
 
 TEST_F(Gear, TheSurvivalChallengeIsFoughtWithEmptyHands) {
