@@ -117,7 +117,8 @@ TEST_F(Blacksmith, TheBreakdownPreviewLocksWhatIsNotGivenBack) {
         List<std::string> amounts;
     } cases[] = {{ToInt(IronSword), 2, 3, {"x6K", "", "x3"}},
                  {ToInt(IronSword), 6, 0, {"x0", "x3", "x0"}},
-                 {kCommonMaterialId, 5, 0, {"", "x1", ""}}};
+                 {kCommonMaterialId, 5, 0, {"", "x1", ""}},
+                 {ToInt(SSArmor), 15, 299, {"x431M", "x15", "x42K"}}};
     Open();
     for (const auto& row : cases) {
         Owned().clear();

@@ -79,9 +79,15 @@ TEST_F(GearBox, GearIsRefusedWithoutTheRubiesAndBoughtOnceWithThem) {
     OpenBox();
     const std::string before = Offers();
     const DailyGear offer = Box().mLsGear[1];
-    Me().mRuby = offer.mPrice - 1;
-    Tap("gearOffer#2");
-    Do("tap PopupConfirmGear/btnClose\n wait 0.5");
+    // The price is red while it is more than the rubies, and white from exactly as many.
+    for (const auto& [rubies, colour] :
+         {std::pair{offer.mPrice, colors::kWhite}, {offer.mPrice - 1, colors::kRed}}) {
+        Me().mRuby = rubies;
+        Tap("gearOffer#2");
+        EXPECT_EQ(drive::screen::FindNode("PopupConfirmGear/btnBuy")->Find("label")->Get<Label>()->color,
+                  colour);
+        Do("tap PopupConfirmGear/btnClose\n wait 0.5");
+    }
     Tap("gearOffer#2");
     Do("tap PopupConfirmGear/btnBuy\n wait 0.5\n expect text \"Not enough Ruby\"");
     EXPECT_EQ(Offers(), before);

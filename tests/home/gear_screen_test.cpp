@@ -161,5 +161,30 @@ TEST_F(GearScreen, TheMergeResultClosesAtAPressAndShowsWhatTheMergeChanged) {
     EXPECT_EQ(TextOf("PopupTopBotBar/gold"), "500");
 }
 
+TEST_F(GearScreen, TheBagShowsDesignPiecesSquareAndHeroPiecesMarked) {
+    Bags& bag = *Me().mBag;
+    bag.mLsItem.clear();
+    OpenScreen();
+    Do("tap ScreenCharacter/tabBag\n wait 0.3");
+    EXPECT_FALSE(FindNode("ScreenCharacter/BagPiece"));
+
+    bag.AddPiece(HeroPieceId(2), 7);
+    bag.AddPiece(DesignPieceId(5), 20);
+    EventDispatcher::Instance()->Dispatch(EventKey::OnUpdateBag);
+    const auto cell = [](int number) { return FindNode(fmt::format("ScreenCharacter/BagPiece#{}", number)); };
+    const auto part = [&cell](int number, std::string_view name) { return cell(number)->Find(name); };
+    EXPECT_EQ(TextOf("ScreenCharacter/BagPiece"), "x7");
+    EXPECT_TRUE(part(1, "manh")->IsActive());
+    EXPECT_EQ(TextOf("ScreenCharacter/BagPiece#2"), "x20");
+    EXPECT_FALSE(part(2, "manh")->IsActive());
+    EXPECT_EQ(part(2, "icon")->Size(), Vec2(110));
+    EXPECT_FALSE(cell(1)->Get<Image>()->sprite == cell(2)->Get<Image>()->sprite);
+
+    bag.MinusPiece(HeroPieceId(2), 7);
+    EventDispatcher::Instance()->Dispatch(EventKey::OnFusedGear);
+    EXPECT_EQ(TextOf("ScreenCharacter/BagPiece"), "x20");
+    EXPECT_FALSE(FindNode("ScreenCharacter/BagPiece#2"));
+}
+
 }  // namespace
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "battle/core/core_game.h"
+#include "device/device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/text_utils.h"
@@ -29,25 +30,49 @@ protected:
     static bool IsChallengeQuestDone() {
         return Me().mDailyQuest->mSttQuest[ToInt(DailyQuest::TypeDailyQuest::Challenge)];
     }
+
+    // Of the calls to the phone since the last look, those with an argument that holds `part`.
+    int CallsWith(std::string_view part) {
+        int count = 0;
+        for (const device::NativeCall& call : driver.GetDevice().TakeCalls()) {
+            count += std::ranges::any_of(call.arguments, [part](const NativeValue& argument) {
+                const auto* text = std::get_if<std::string>(&argument);
+                return text && text->find(part) != std::string::npos;
+            });
+        }
+        return count;
+    }
 };
 
 TEST_F(PlayRoads, EachCardStartsItsModeAtItsDifficultyAndPaysOnce) {
     using enum TypeChallenge;
+    const struct {
+        TypeChallenge mode;
+        int level;
+        const char* tag;
+    } cases[] = {{Survior, 2, "Challenge_BTST"},
+                 {Destroyer, 0, "Challenge_TPHD"},
+                 {GoldFarm, 1, "Challenge_TSTT"},
+                 {SuperBig, 2, "Challenge_STKL"}};
     int card = 0;
-    for (const auto& [mode, level] : {std::pair{Survior, 2}, {Destroyer, 0}, {GoldFarm, 1}, {SuperBig, 2}}) {
+    for (const auto& row : cases) {
         const std::string start = fmt::format("ScreenEquipment/startBt#{}", ++card);
         SCOPED_TRACE(start);
-        Me().mChallenge->GetItem(mode).mCurrLv = level;
+        Me().mChallenge->GetItem(row.mode).mCurrLv = row.level;
         SetStamina(10);
         Do("tap PopupTopBotBar/tabChallenge\nwait 1\nscroll-to " + start);
+        CallsWith("");
         const Vec2 point = *drive::screen::Reach(*drive::screen::FindNode(start));
         driver.Touch(point);
         driver.Touch(point);
         Do("until 5 ScreenGameplay");
 
-        EXPECT_EQ(std::pair(CoreGame::typeChallenge, CoreGame::levelGame), std::pair(mode, level));
+        EXPECT_EQ(std::pair(CoreGame::typeChallenge, CoreGame::levelGame), std::pair(row.mode, row.level));
+        EXPECT_GE(CoreGame::chapterGame, 1);
+        EXPECT_LE(CoreGame::chapterGame, GameProgress::kChapters);
         EXPECT_EQ(Me().mStamina->mCurrStamina, 5);
         EXPECT_TRUE(IsChallengeQuestDone());
+        EXPECT_EQ(CallsWith(fmt::format("dunmarrow_location_start={}-dunmarrow_start_at=1", row.tag)), 1);
         ComeHome();
     }
 }

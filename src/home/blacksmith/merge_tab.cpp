@@ -40,7 +40,7 @@ void BlacksmithGearController::Describe(Fields& fields) {
     REQUIRED(mainItemPos_, mainItemAfterPos_, fuseSlot_, tabLst1_, tabLst2_, itemPrefap_, doteIcon_);
     REQUIRED(ruleCaptions_, fuseBt_, fuseAll_);
     REQUIRED(chisoHolder_, prompt_, chiso_, chisoBonus_, mRankImg_, mRank_, typeChiSo_, typeCss_);
-    HANDLER(CallFusing);
+    HANDLER(CallFusingButton);
     HANDLER(CallAutoMerge);
 }
 

@@ -52,6 +52,8 @@ private:
     // In the order of the slots.
     GearList Fodder() const;
 
+    // The merge button.
+    void CallFusingButton() { CallFusing(); }
     void CallFusing();
     void CallAutoMerge();
     void SetFuseAll(bool on);

@@ -56,7 +56,12 @@ void ScreenEquipment::Describe(Fields& fields) {
     Panel::Describe(fields);
     REQUIRED(Challenges_, myScr_, offlineHint_, DATA_);
     OPTIONAL(myEase_);
-    HANDLER(OpenMode);
+    HANDLER(OpenMode1);
+    HANDLER(OpenMode2);
+    HANDLER(OpenMode3);
+    HANDLER(OpenMode4);
+    HANDLER(OpenMode5);
+    HANDLER(OpenMode6);
 }
 
 void ScreenEquipment::OnEnable() {

@@ -17,7 +17,14 @@ public:
 
 private:
     void InitData(bool isOnline);
-    // A card's start button; `number` counts the cards from 1.
+    // The start buttons of the six cards, in their order.
+    void OpenMode1() { OpenMode(1); }
+    void OpenMode2() { OpenMode(2); }
+    void OpenMode3() { OpenMode(3); }
+    void OpenMode4() { OpenMode(4); }
+    void OpenMode5() { OpenMode(5); }
+    void OpenMode6() { OpenMode(6); }
+    // `number` counts the cards from 1.
     void OpenMode(int number);
 
     // By the mode's slot in the profile.
