@@ -195,6 +195,15 @@ TEST_F(BossMoveTest, TrailsHaveTheirSpacingDamageAndLife) {
     EXPECT_NEAR(pools[0].seconds - started, 1.12, kTolerance);
     EXPECT_EQ(pools[0].damage, boss->atkCurr);
     EXPECT_EQ(pools[0].timeLife, 10);
+    // The countdown to the next puddle carries over: a run cut short just before a puddle was due leaves the
+    // next run's first one due within a frame or two of moving.
+    Restart();
+    When([this] { return !Fired<BulletEnemyChemical2>().empty(); });
+    RunTo(Elapsed() + 6 * Time::kStep);
+    skill->ResetSkill();
+    Restart();
+    When([this] { return !Fired<BulletEnemyChemical2>().empty(); });
+    EXPECT_NEAR(Fired<BulletEnemyChemical2>()[0].seconds - started, 1.04, kTolerance);
 
     Start<EnemyBossScorpion2, SkillScorpionBs1>(kFarAway);
     Finish();

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "battle/core/game_eff.h"
@@ -7,6 +8,7 @@
 #include "enemies/boss_skills/ring_volleys.h"
 #include "enemies/bosses/volcano_bosses.h"
 #include "enemies/bullets/lasers.h"
+#include "engine/anim/skeleton.h"
 #include "support/bullet_range_test.h"
 
 namespace game {
@@ -162,6 +164,51 @@ TEST_F(BossVolleys, EachFanIsAimedAnewAndTheSpiderPicksItsPatternOnce) {
     Finish();
     EXPECT_EQ(shots.Count(), 40);
     EXPECT_EQ(anglesOf(0, 8), List<int>({85, 95, 60, 120, 35, 145, 10, 170}));
+}
+
+TEST_F(BossVolleys, RingsStartStraightUpAndTurnAnticlockwise) {
+    struct Ring {
+        int count;
+        // 0: the shots fly out from the boss; otherwise they stand on a circle round it.
+        float radius;
+        const char* look;
+    };
+    struct Case {
+        const char* boss;
+        const char* skill;
+        const char* bullet;
+        List<Ring> rings;
+    };
+    const Case cases[] = {
+        {"EnemyBossScorpion2", "SkillScorpionBs2", "BulletEnemy", {{15, 0, ""}, {15, 0, ""}, {15, 0, ""}}},
+        {"EnemyBossGreenMuation",
+         "SkillEnemyGreenMuation2",
+         "BulletEnemyTree",
+         {{10, 2, "fx1.3"}, {15, 4, "fx1.2"}, {20, 6, "fx1.1"}}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.skill);
+        Stage(row.boss);
+        Start(row.skill);
+        int first = 0;
+        for (const Ring& ring : row.rings) {
+            ASSERT_TRUE(driver.WaitUntil(2, [&] { return Fired(row.bullet).Count() >= first + ring.count; }));
+            const List<Shot> fired = Fired(row.bullet);
+            ASSERT_EQ(fired.Count(), first + ring.count);
+            const Vec2 centre = boss->Position();
+            for (int i = 0; i < ring.count; ++i) {
+                const Shot& shot = fired[first + i];
+                const Vec2 way = ring.radius == 0 ? shot.direct : shot.position - centre;
+                const float expected = 90 + 360.f / ring.count * i;
+                EXPECT_NEAR(std::remainder(AngleOf(way) - expected, 360.f), 0, 0.01f) << i;
+                EXPECT_NEAR(Length(way), ring.radius == 0 ? 1 : ring.radius, 1e-3f) << i;
+            }
+            if (*ring.look) {
+                EXPECT_EQ(fired.back().bullet->node->GetInChildren<Skeleton>()->Animation(), ring.look);
+            }
+            first += ring.count;
+        }
+    }
 }
 
 TEST_F(BossVolleys, AimedShotsHitAHeroWhoStandsStillOnAnySide) {
@@ -341,6 +388,29 @@ TEST_F(BossVolleys, SummonsComeInTheirNumbersAndWithTheirShareOfTheBoss) {
         if (row.atk == 0) continue;
         EXPECT_FLOAT_EQ(summoned.back()->atkCurr, row.atk);
         EXPECT_FLOAT_EQ(summoned.back()->hpInit, 200);
+    }
+}
+
+TEST_F(BossVolleys, SandCreaturesRiseOnTheBossOrAUnitToItsLeftOrBelowIt) {
+    Stage("EnemyBossSand2");
+    Start("SkillSandBs3");
+    std::set<const BaseCharacter*> seen;
+    std::set<std::pair<int, int>> offsets;
+    while (skill->IsRunning()) {
+        driver.Frame();
+        for (const auto& creature : Living("EnemySand2")) {
+            if (!seen.insert(creature.Get()).second) continue;
+            const Vec2 offset = creature->Position() - boss->Position();
+            const int x = RoundToInt(offset.x);
+            const int y = RoundToInt(offset.y);
+            EXPECT_NEAR(offset.x, x, 0.1f);
+            EXPECT_NEAR(offset.y, y, 0.1f);
+            offsets.insert({x, y});
+        }
+    }
+    EXPECT_EQ(seen.size(), 15);
+    for (const auto& [x, y] : offsets) {
+        EXPECT_TRUE((x == 0 || x == -1) && (y == 0 || y == -1)) << x << ", " << y;
     }
 }
 

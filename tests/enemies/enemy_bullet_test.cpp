@@ -52,6 +52,28 @@ TEST_F(EnemyBullets, PlainShootersShootAndThePoisonousDeadLeavePuddles) {
     EXPECT_EQ(Fired<BulletEnemyChemical>()[0].timeLife, 3);
 }
 
+TEST_F(EnemyBullets, AWebStopsOnItsSpotUnlessItsStepsJumpOverIt) {
+    const Vec2 start = At({-5, 3});
+    const Vec2 spot = At({-2, 3});
+    for (const float speed : {0.1f, 0.35f}) {
+        SCOPED_TRACE(speed);
+        const auto web = ShootBullet<BulletEnemyNet>({.posStart = start, .direct = {1, 0}, .speed = speed});
+        web->mPosEnd = spot;
+        const bool stops = speed == 0.1f;
+        // Thirty steps of 0.1 reach it.
+        driver.Wait(0.45f);
+        EXPECT_GT(web->speed, 0);
+        driver.Wait(0.6f);
+        if (stops) {
+            EXPECT_LT(Distance(web->Position(), spot), 0.05f);
+            EXPECT_LT(web->speed, 0);
+        } else {
+            EXPECT_GT(web->Position().x - spot.x, 10);
+        }
+        web->Destroy();
+    }
+}
+
 TEST_F(EnemyBullets, ABouncingShotStaysInAnArenaFarFromTheOriginAndEndsAfterThreeBounces) {
     hero->SetPosition({-40, -40});
     PlaceDummy<EnemySnake>({0, 3});
