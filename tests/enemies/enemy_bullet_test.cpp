@@ -74,6 +74,61 @@ TEST_F(EnemyBullets, AWebStopsOnItsSpotUnlessItsStepsJumpOverIt) {
     }
 }
 
+// Each shoots every 4 seconds of its asset, from its first 4 on, however far away it walks.
+TEST_F(EnemyBullets, TimedShootersFireTheirOwnShotOnTheirAssetsBeatAtAnyDistance) {
+    struct Case {
+        Ref<BaseEnemy> shooter;
+        const char* bullet;
+        float size;
+        float timeLife;
+    };
+    const float start = now;
+    const auto far = [](int i) { return CoreGame::DirFromAngle(51.f * i) * 14.f; };
+    const List<Case> cases = {
+        {Place<EnemyBat86>(far(0)), "BulletEnemyBat86", 1, 1.2f},
+        {Place<EnemyCrab87>(far(1)), "BulletEnemy", 1, 1.2f},
+        {Place<EnemyOctopus88>(far(2)), "BulletEnemyOctopus88", 0.8f, 1.2f},
+        {Place<EnemyPyramid89>(far(3)), "BulletEnemyPyramid89", 0.4f, 1.2f},
+        {Place<EnemySlime81>(far(4)), "BulletEnemySlime81", 0.7f, 1.15f},
+        {Place<EnemyThornyEye85>(far(5)), "BulletEnemyThornyEye85", 0.7f, 1.2f},
+        {Place<EnemyToad83>(far(6)), "BulletEnemyToad83", 1, 1.2f},
+    };
+    driver.Wait(8.1f);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.bullet);
+        const List<Shot> fired = Fired(row.bullet);
+        ASSERT_EQ(fired.Count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(fired[i].seconds - start, 4.f * (i + 1), 0.07f);
+            EXPECT_FLOAT_EQ(fired[i].size, row.size);
+            EXPECT_FLOAT_EQ(fired[i].timeLife, row.timeLife);
+            EXPECT_FLOAT_EQ(fired[i].speed, 0.05f);
+            EXPECT_EQ(fired[i].damage, row.shooter->atkCurr);
+        }
+        // The first shot left from afar, aimed at the hero.
+        EXPECT_GT(Distance(fired[0].position, hero->Position()), 9);
+        EXPECT_GT(Dot(fired[0].direct, Normalized(hero->Position() - fired[0].position)), 0.99f);
+    }
+}
+
+// Out of its reach, a spider's countdown stands still; back within it, the countdown goes on where it stood.
+TEST_F(EnemyBullets, ARangedShooterCountsDownOnlyWithinItsReach) {
+    const auto spider = Place<EnemySpider>({2, 0});
+    spider->mPercentSpeed = 0;
+    ASSERT_TRUE(driver.WaitUntil(1, [this] { return !Fired<BulletEnemy>().empty(); }));
+    spider->SetPosition(At({5, 0}));
+    driver.Wait(5);
+    EXPECT_EQ(Fired<BulletEnemy>().Count(), 1);
+
+    spider->SetPosition(At({2, 0}));
+    const float back = now;
+    ASSERT_TRUE(driver.WaitUntil(4, [this] { return Fired<BulletEnemy>().Count() == 2; }));
+    EXPECT_NEAR(now - back, 3, 0.05f);
+    EXPECT_FLOAT_EQ(Fired<BulletEnemy>()[1].speed, 0.03f);
+    EXPECT_FLOAT_EQ(Fired<BulletEnemy>()[1].timeLife, 2);
+    EXPECT_EQ(Fired<BulletEnemy>()[1].damage, 18);
+}
+
 TEST_F(EnemyBullets, ABouncingShotStaysInAnArenaFarFromTheOriginAndEndsAfterThreeBounces) {
     hero->SetPosition({-40, -40});
     PlaceDummy<EnemySnake>({0, 3});

@@ -1,6 +1,9 @@
 #include "battle/core/ctrl_level_up.h"
+#include "battle/core/eff_text.h"
+#include "battle/core/effects.h"
 #include "enemies/actors/plain_enemies.h"
 #include "engine/render/graphic.h"
+#include "engine/ui/label.h"
 #include "support/arena_test.h"
 
 namespace game {
@@ -78,6 +81,46 @@ TEST_F(Enemies, AHitPassesTheHooksInOrderUnlessTheShieldSwallowsIt) {
     EXPECT_EQ(hit(30), "tree crit 929 steal");
 }
 
+// The number shows the hit points lost, after the armour; a blow that the hooks brought to nothing shows
+// none.
+TEST_F(Enemies, TheNumberShowsWhatTheArmourLetThrough) {
+    struct Case {
+        float damage;
+        bool ignoreArmor;
+        bool crit;
+        const char* shown;
+    };
+    const auto enemy = Chaser();
+    enemy->defCurr = 10;
+    for (const Case& row : {Case{5, false, false, "1"}, Case{5, true, false, "5"}, Case{0, false, false, ""},
+                            Case{1500, true, false, "1K"}, Case{50, false, true, ""}}) {
+        SCOPED_TRACE(row.damage);
+        hero->bonusCrit = row.crit ? 100 : 0;
+        enemy->hpCurr = 5000;
+        Do("wait 0.5");
+        enemy->DoGetHit(row.damage, {}, row.ignoreArmor);
+        driver.Frame();
+        List<Ref<EffText>> texts;
+        for (const auto& eff : core->allEff) {
+            if (const Ref<EffText> text = eff.As<EffText>()) texts.push_back(text);
+        }
+        if (!row.crit) {
+            EXPECT_EQ(enemy->hpCurr, 5000 - std::max(row.ignoreArmor ? row.damage : row.damage - 10, 1.f));
+        }
+        if (!*row.shown && !row.crit) {
+            EXPECT_TRUE(texts.empty());
+            continue;
+        }
+        ASSERT_EQ(texts.Count(), 1);
+        const Ref<Node> critMark = texts[0]->node->Find("Crit");
+        ASSERT_TRUE(critMark);
+        EXPECT_EQ(critMark->IsActive(), row.crit);
+        if (*row.shown) {
+            EXPECT_EQ(texts[0]->node->GetAllInChildren<Label>()[0]->text, row.shown);
+        }
+    }
+}
+
 TEST_F(Enemies, SlowStunAndKnockBackFollowTheModesFactor) {
     hero->BonusConfigCharacter.bonusEffCC = 2;
     const auto enemy = Chaser();
@@ -123,18 +166,48 @@ TEST_F(Enemies, ASecondLifeKeepsNothingOfTheFirst) {
     EXPECT_NEAR(Walked(*second, 1), 1.05f, 0.03f);
 }
 
-TEST_F(Enemies, OnlyADeathDropsAndFiresTheHook) {
+// A death fires the hook and drops the pickup; only a death at no health left shows the puff, and only
+// without the berserker's blast. Leaving by `Kill` does none of it. The battle counts every one.
+TEST_F(Enemies, EachEndingHasItsOwnPuffHookAndDrop) {
+    enum class Ending { Death, DeathInABlast, Wipe, Kill };
+    struct Case {
+        Ending ending;
+        bool puff;
+        bool hookAndDrop;
+    };
     int deaths = 0;
     CoreGame::doSomethingWithDeadEnemy.Add([&](BaseCharacter&) { ++deaths; });
-    const auto killed = Place<EnemySnake>({0, 5});
-    const auto culled = Place<EnemySnake>({0, -5});
-    killed->typeItem = culled->typeItem = TypeItem::CrystalsSmall;
-    killed->DoGetHit(100);
-    culled->Kill();
-    Do("wait 0.3");
-    EXPECT_EQ(deaths, 1);
-    EXPECT_EQ(core->allItem.Count(), 1);
-    EXPECT_EQ(core->countEmenyDead, 2);
+    for (const Case& row : {Case{Ending::Death, true, true}, Case{Ending::DeathInABlast, false, true},
+                            Case{Ending::Wipe, false, true}, Case{Ending::Kill, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(row.ending));
+        deaths = 0;
+        core->countEmenyDead = 0;
+        BaseEnemy::isExplosion = row.ending == Ending::DeathInABlast;
+        const auto enemy = Place<EnemySnake>({0, 5});
+        enemy->typeItem = TypeItem::CrystalsSmall;
+        Do("wait 0.1");
+        switch (row.ending) {
+            case Ending::Death:
+            case Ending::DeathInABlast: enemy->DoGetHit(100); break;
+            case Ending::Wipe: core->DoDeadAll(); break;
+            case Ending::Kill: enemy->Kill(); break;
+        }
+        bool puffed = false;
+        ASSERT_TRUE(driver.WaitUntil(1, [&] {
+            puffed |= std::ranges::any_of(core->allEff,
+                                          [](const auto& eff) { return !!eff.template As<EffDead>(); });
+            return !enemy->IsActive();
+        }));
+        EXPECT_EQ(puffed, row.puff);
+        EXPECT_EQ(deaths, row.hookAndDrop ? 1 : 0);
+        EXPECT_EQ(core->allItem.Count(), row.hookAndDrop ? 1 : 0);
+        EXPECT_EQ(core->countEmenyDead, 1);
+        for (const auto& item : core->allItem) {
+            item->Destroy();
+        }
+        Do("wait 0.5");
+    }
+    BaseEnemy::isExplosion = false;
 }
 
 TEST_F(Enemies, APulseWalkerRunsEveryOtherTwoSeconds) {
