@@ -265,7 +265,7 @@ void BaseEnemy::DoDead(float timeWaitTodead) {
     if (typeItem != TypeItem::None) CoreGame::Instance()->levelSpawnMng->DropItem(typeItem, Position());
 }
 
-void BaseEnemy::AnimAtk() {
+void BaseEnemy::DoWaitAtk() {
     if (anim) anim->SetBool("Atk", true);
     actionWaitAnimAtk.Clear();
     actionWaitAnimAtk.AddAfter(kAttackPoseSeconds, [this] {

@@ -92,7 +92,9 @@ public:
     virtual bool IsWorthFetching() const { return false; }
     BaseEnemy* AsEnemy() override { return this; }
 
-    void AnimAtk() override;
+    void AnimAtk() override { DoWaitAtk(); }
+    // Strikes the attack pose for a moment, then walks on.
+    void DoWaitAtk();
     void AnimHit() override;
     void AnimTrampLing() override;
 
