@@ -139,6 +139,44 @@ TEST_F(Enemies, SlowStunAndKnockBackFollowTheModesFactor) {
     EXPECT_NEAR(Walked(*enemy, 1), 1.05f, 0.03f);
 }
 
+// A knock-back goes `force` times the weight, which counts as at least 0.1 and at most 1.
+TEST_F(Enemies, AKnockBackGoesAsFarAsTheWeightWithinItsBounds) {
+    for (const auto& [weight, distance] : {std::pair{0.05f, 0.2f}, {0.5f, 1.f}, {3.f, 2.f}}) {
+        SCOPED_TRACE(weight);
+        const auto enemy = PlaceDummy<EnemySnake>({0, 4});
+        StatusHero stats = *enemy->dataCharacter;
+        stats.weight = weight;
+        enemy->dataCharacter = Asset<StatusHero>(std::make_shared<const StatusHero>(stats));
+        enemy->direct = {0, -1};
+        Do("wait 0.1");
+        const Vec2 from = enemy->Position();
+        enemy->DoGetHitKnockBack(0.3f, 2, 0);
+        Do("wait 0.4");
+        EXPECT_NEAR(enemy->Position().y - from.y, distance, 1e-3f);
+        EXPECT_NEAR(enemy->Position().x, from.x, 1e-4f);
+        enemy->Kill();
+        Do("wait 0.1");
+    }
+}
+
+// Right beside the hero an enemy would turn about at every step; it keeps the way it faces instead.
+TEST_F(Enemies, BesideTheHeroAnEnemyKeepsItsFacing) {
+    const auto enemy = Place<EnemySnake>({1, 0});
+    enemy->mPercentSpeed = 0;
+    // So close, the bodies would push each other apart.
+    enemy->body->SetSimulated(false);
+    Do("wait 0.1");
+    EXPECT_LT(enemy->node->Scale().x, 0);
+    // As if it had walked there: the facing goes by the distance of the previous step.
+    enemy->SetPosition(hero->Position() + Vec2{-0.25f, 0});
+    enemy->DoUpdateLayer();
+    Do("wait 0.1");
+    EXPECT_LT(enemy->node->Scale().x, 0);
+    enemy->SetPosition(hero->Position() + Vec2{-0.4f, 0});
+    Do("wait 0.1");
+    EXPECT_GT(enemy->node->Scale().x, 0);
+}
+
 TEST_F(Enemies, DailyModifiersMakeThemFastAndUnstoppable) {
     hero->BonusConfigCharacter.bonusSpeedEnemy = 2;
     hero->BonusConfigCharacter.canEffectCC = true;
