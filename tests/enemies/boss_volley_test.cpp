@@ -7,6 +7,7 @@
 #include "enemies/boss_skills/aimed_volleys.h"
 #include "enemies/boss_skills/ring_volleys.h"
 #include "enemies/bosses/volcano_bosses.h"
+#include "enemies/bullets/fire_missile.h"
 #include "enemies/bullets/lasers.h"
 #include "engine/anim/skeleton.h"
 #include "support/bullet_range_test.h"
@@ -209,6 +210,41 @@ TEST_F(BossVolleys, RingsStartStraightUpAndTurnAnticlockwise) {
             first += ring.count;
         }
     }
+}
+
+// The bee's fans leave a gap where the hero stands; the fire falls within a unit of the hero, on the lower
+// left.
+TEST_F(BossVolleys, TheBeesFansMissTheHeroAndTheFireFallsBesideIt) {
+    Stage("EnemyBossBee");
+    Start("SkillBossBee1");
+    Finish();
+    ASSERT_EQ(shots.Count(), 24);
+    const float offsets[] = {-22.5f, -15, -10, -5, 5, 10, 15, 22.5f};
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
+        const Shot& shot = shots[i];
+        // The boss stands 4 above the hero, so the aim is straight down.
+        EXPECT_NEAR(AngleOf(shot.direct), -90 + offsets[i % 8], 1e-3f);
+        EXPECT_NEAR(Distance(shot.position, boss->Position()), 0.2f, 1e-4f);
+        EXPECT_FLOAT_EQ(shot.size, 2);
+        EXPECT_TRUE(shot.bullet.As<BulletEnemy>()->immumne);
+    }
+
+    Stage("EnemyBossOpOp");
+    Start("SKillOpOp1");
+    std::set<std::pair<float, float>> spots;
+    ASSERT_TRUE(driver.WaitUntil(3, [&] {
+        for (const Shot& shot : Fired<BulletEnemyFireAutoAim>()) {
+            const Vec2 offset = shot.bullet.As<BulletEnemyFireAutoAim>()->posTarget - hero->Position();
+            spots.insert({offset.x, offset.y});
+        }
+        return !skill->IsRunning();
+    }));
+    EXPECT_EQ(Fired<BulletEnemyFireAutoAim>().Count(), 15);
+    for (const auto& [x, y] : spots) {
+        EXPECT_TRUE((x == -1 || x == 0) && (y == -1 || y == 0)) << x << ", " << y;
+    }
+    EXPECT_GT(spots.size(), 1u);
 }
 
 TEST_F(BossVolleys, AimedShotsHitAHeroWhoStandsStillOnAnySide) {
