@@ -3,6 +3,7 @@
 #include "battle/core/game_eff.h"
 #include "battle/core/items.h"
 #include "enemies/actors/plain_enemies.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "framework/ui/popup_loading.h"
 #include "support/arena_test.h"
@@ -59,6 +60,71 @@ TEST_F(BattleLoop, TheFifteenNearestTargetsComeFirstAndTheRestKeepTheirOrder) {
     EXPECT_EQ(core->GetEnemyDistanceWithPlayer({0, 0}, 4).Count(), 2);
     EXPECT_EQ(core->GetEnemyRandomWithSize({0, 0}, 4.5f, farToNear[19].Get()), farToNear[18]);
     EXPECT_EQ(core->GetClosestEnemyWithPlayerRandom(1, 99), farToNear[19]);
+}
+
+TEST_F(BattleLoop, TheReachQueriesLookOnlyAtTheFirstEntries) {
+    hero->SetPosition({0, 0});
+    List<Ref<BaseEnemy>> enemies;
+    for (int distance = 1; distance <= 5; ++distance) {
+        enemies.push_back(PlaceDummy<EnemySnake>({distance, 0}));
+    }
+    driver.Wait(0.1f);
+    using Enemies = List<Ref<BaseEnemy>>;
+    EXPECT_EQ(core->GetClosestEnemyWithPlayer(3, 2), (Enemies{enemies[0], enemies[1]}));
+    EXPECT_EQ(core->GetClosestEnemyWithPlayer(3, 99), (Enemies{enemies[0], enemies[1], enemies[2]}));
+    EXPECT_TRUE(core->GetClosestEnemyWithPlayer(0, 99).empty());
+    EXPECT_EQ(core->GetClosestEnemyWithEntity(4, 1, *enemies[3]), (Enemies{enemies[2], enemies[3]}));
+    EXPECT_TRUE(core->GetClosestEnemyWithEntity(-1, 99, *enemies[3]).empty());
+}
+
+TEST_F(BattleLoop, ScreenClampsDirectionsAndSpotsNearTheHero) {
+    hero->SetPosition({0, 0});
+    Camera::Main()->halfHeight = 6;
+    driver.Frame();
+    // 6 units are 960 pixels; the view is 3.375 units wide on each side, and 50 pixels are 0.3125 units.
+    EXPECT_EQ(CoreGame::ClampPosScreen({1, 0}), Vec2(700, 960));
+    EXPECT_EQ(CoreGame::ClampPosScreen({-9, 30}), Vec2(0, 1920));
+    EXPECT_EQ(CoreGame::ClampPosScreenSpawn({10, -10}), Vec2(3.6875f, -6.3125f));
+    EXPECT_EQ(CoreGame::ClampPosScreenSpawn({1, 2}), Vec2(1, 2));
+
+    const auto near = [](Vec2 a, Vec2 b) { return Distance(a, b) < 1e-5f; };
+    EXPECT_PRED2(near, CoreGame::DirFromAngle(90), Vec2(-1, 0));
+    core->node->SetRotation(90);
+    EXPECT_PRED2(near, CoreGame::DirFromAngle(90, false), Vec2(0, -1));
+    EXPECT_PRED2(near, CoreGame::DirFromAngle(90, true), Vec2(-1, 0));
+    core->node->SetRotation(0);
+
+    float farthest = 0;
+    for (int i = 0; i < 100; ++i) {
+        farthest = std::max(farthest, Length(CharacterExtension::GetRandomPos(2)));
+    }
+    EXPECT_LE(farthest, 2);
+    EXPECT_GT(farthest, 1.5f);
+
+    EXPECT_EQ(core->GetGoldBonus(2.5f), 2.5f);
+    EXPECT_EQ(core->resourceGame.gold, 2) << "it credits like AddGold";
+}
+
+TEST_F(BattleLoop, AnEdgeArrowTurnsToItsTargetAndShowsOnlyWhileThatIsOffScreen) {
+    hero->SetPosition({0, 0});
+    Camera::Main()->halfHeight = 6;
+    const auto enemy = PlaceDummy<EnemySnake>({1, 0});
+    const Ref<Node> arrowNode = Node::Create("EffDirectBox", core->transText.Get());
+    const auto arrow = arrowNode->Add<EffDirectBox>();
+    arrow->img = Node::Create("img", arrowNode.Get());
+    arrow->Intialize();
+    arrow->target = enemy.Get();
+    driver.Frame();
+    arrow->DoUpdate();
+    EXPECT_FLOAT_EQ(arrow->img->Rotation(), -90);
+    EXPECT_EQ(arrow->Position(), Vec2(700, 960));
+    EXPECT_FALSE(arrow->img->IsActive());
+
+    enemy->SetPosition({-10, 10});
+    arrow->DoUpdate();
+    EXPECT_FLOAT_EQ(arrow->img->Rotation(), 45);
+    EXPECT_EQ(arrow->Position(), Vec2(0, 1920));
+    EXPECT_TRUE(arrow->img->IsActive());
 }
 
 TEST_F(BattleLoop, AFrameCutShortByAnErrorAddsAndCountsNothingTwice) {

@@ -100,6 +100,19 @@ TEST_F(Waves, TheWaveBarMarksEachBossWaveByItsNumber) {
     const float last = bar.listImage[1]->LocalPosition().x - start;
     EXPECT_NEAR(first / last, 4.f / 9, 0.0001);
     EXPECT_TRUE(bar.listImage[0]->IsActive());
+    EXPECT_EQ(bar.shakeWave, (List<int>{4, 9}));
+}
+
+TEST_F(Waves, TheGroundsCellsCountFromItsTopLeftTileAndHalvesGoToTheEvenOne) {
+    Play(TypeModeGamePlay::Infinite, {Wave(0), Wave(100)});
+    hero->SetPosition({0, 0});
+    driver.Frame();
+    // Tiles of 9 units in a 4 x 4 grid whose third column and row hold the hero.
+    const MapSpawn& map = *core->mapSpawn;
+    EXPECT_EQ(map.WorldToMatrix({0, 0}), (MapSpawn::Cell{2, 2}));
+    EXPECT_EQ(map.WorldToMatrix({4.5f, -13.5f}), (MapSpawn::Cell{4, 2}));
+    EXPECT_EQ(map.WorldToMatrix({-40, 30}), (MapSpawn::Cell{1, 2}));
+    EXPECT_EQ(map.MatrixToWorld({0, 3}), Vec2(9, 18));
 }
 
 TEST_F(Waves, RandomSpawnsStopOnceTheFieldIsOverItsCap) {

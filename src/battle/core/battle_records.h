@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/game_types.h"
 #include "framework/game.h"
 
 // What a battle has earned and dealt so far, for the pause and result popups.
@@ -40,6 +41,9 @@ struct PerkDamakgeInfo {
     float SkillCatapul = 0;
     float SkillLineWeapon = 0;
 
+    // Kept for callers that ask by skill; the totals are read by field.
+    static float GetDamage(TypeSkill) { return 0; }
+
     float Total() const {
         return mainWeapon + SkillDeathSaw + SkillBomb + SkillThrowWeapon + SkillThrowCard +
                SkillReflectScreen + SkillBombExplosion + SkillElectric + SkillRobotAutoAmin02 + SkillSlow +
@@ -47,6 +51,12 @@ struct PerkDamakgeInfo {
                SkillReflectLimit + SkillBombStun + SkillNuclear + SkillRobotAutoAmin03 + SkillCatapul +
                SkillLineWeapon;
     }
+};
+
+// One skill's damage, as a pair.
+struct PerkDamage {
+    TypeSkill typeSkill = TypeSkill::SkillBomb;
+    float damage = 0;
 };
 
 // Names one of the totals: `&PerkDamakgeInfo::SkillBomb`.

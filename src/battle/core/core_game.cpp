@@ -2,6 +2,7 @@
 #include "battle/core/core_game.h"
 
 #include "battle/core/ctrl_level_up.h"
+#include "battle/core/data_game.h"
 #include "battle/core/items.h"
 #include "battle/core/map_spawn.h"
 #include "battle/core/ui_process.h"
@@ -29,6 +30,7 @@
 namespace game {
 
 REGISTER_COMPONENT(CoreGame);
+REGISTER_COMPONENT(DataGame);
 
 void CoreGame::Describe(Fields& fields) {
     REQUIRED(myPool, levelSpawnMng, levelUpMng, mapSpawn, transText, allSkillActive, allSkillPasstive);

@@ -139,6 +139,10 @@ public:
     void Revive();
     void BackToHome();
     void PlayAgain();
+    // Runs the hero-death handler.
+    void OverGame() { actionGameOver(); }
+    // A debugging aid: the game clock runs three times as fast, or normally again.
+    static void X2Game();
 
     void SortEnemy();
     // Unset when none is within 999 units.
@@ -146,6 +150,9 @@ public:
     Ref<BaseEnemy> GetClosestEnemyWithPlayer() const;
     // Exactly `count` entries, filled up with the nearest enemy; none when there is no enemy.
     List<Ref<BaseEnemy>> GetClosestEnemyWithPlayer(int count) const;
+    // Those of the first `count` that are at most `distance` from the hero, or from `entity`.
+    List<Ref<BaseEnemy>> GetClosestEnemyWithPlayer(int count, float distance) const;
+    List<Ref<BaseEnemy>> GetClosestEnemyWithEntity(int count, float distance, const EntityGame& entity) const;
     // One of the first `count` enemies that is closer to the hero than `radius`.
     Ref<BaseEnemy> GetClosestEnemyWithPlayerRandom(int count, float radius) const;
     Ref<BaseEnemy> GetEnemyRandomWithSize(Vec2 position, float radius,
@@ -160,15 +167,22 @@ public:
     // The view's top right corner in the world or, when not global, half of the view's size.
     static Vec2 GetBoderSize(bool isGlobal);
     static bool IsInsideScreen(Vec2 position);
+    // The screen point of a world position, held inside the screen.
+    static Vec2 ClampPosScreen(Vec2 position);
+    // The position held within the world point of the screen's far corner grown by 50 pixels, taken on
+    // both sides of the origin.
+    static Vec2 ClampPosScreenSpawn(Vec2 position);
     // The nearest position inside the map and the boss arena.
     static Vec2 ClampPos(Vec2 position) { return DoCampPos ? DoCampPos(position) : position; }
-    // Angle 0 points up, and angles turn anticlockwise.
-    static Vec2 DirFromAngle(float degrees);
+    // Angle 0 points up, and angles turn anticlockwise. A local angle adds the controller's own turn.
+    static Vec2 DirFromAngle(float degrees, bool angleIsGlobal = true);
     static Vec2 RandomDirection();
 
     // Both add the hero's bonuses. Only whole gold is credited; the answer is the amount before rounding.
     void AddExp(int exp);
     float AddGold(float gold);
+    // The same as `AddGold`, credit included.
+    float GetGoldBonus(float gold) { return AddGold(gold); }
     // A floating text that follows the hero.
     void ShowText(std::string text, Color color);
     // A boss's sure drop in the campaign: a design piece and a gear piece.
@@ -224,6 +238,12 @@ private:
     // From the first `WinGame` on the hero can no longer lose.
     bool isWon_ = false;
     bool isSettled_ = false;
+};
+
+// Where to put something near the hero.
+struct CharacterExtension {
+    // A random point within `radius` of the hero.
+    static Vec2 GetRandomPos(float radius);
 };
 
 }  // namespace game

@@ -80,6 +80,18 @@ Enemies CoreGame::GetClosestEnemyWithPlayer(int count) const {
     return closest;
 }
 
+Enemies CoreGame::GetClosestEnemyWithPlayer(int count, float distance) const {
+    const auto first = std::span(allEnemys).first(Clamp(count, 0, allEnemys.Count()));
+    return Select(first, [&](const BaseEnemy& enemy) { return enemy.disWithCharacter <= distance; });
+}
+
+Enemies CoreGame::GetClosestEnemyWithEntity(int count, float distance, const EntityGame& entity) const {
+    const auto first = std::span(allEnemys).first(Clamp(count, 0, allEnemys.Count()));
+    return Select(first, [&](const BaseEnemy& enemy) {
+        return Distance(enemy.Position(), entity.Position()) <= distance;
+    });
+}
+
 Ref<BaseEnemy> CoreGame::GetClosestEnemyWithPlayerRandom(int count, float radius) const {
     const Vec2 hero = PlayerCharacter->Position();
     const auto first = std::span(allEnemys).first(Clamp(count, 0, allEnemys.Count()));
@@ -119,8 +131,28 @@ bool CoreGame::IsInsideScreen(Vec2 position) {
     return Camera::Main()->View().Overlaps({position, position});
 }
 
-Vec2 CoreGame::DirFromAngle(float degrees) {
+Vec2 CoreGame::ClampPosScreen(Vec2 position) {
+    const Vec2 screen = Camera::Main()->WorldToScreen(position);
+    return {Clamp(screen.x, 0.f, kScreenWidth), Clamp(screen.y, 0.f, kScreenHeight)};
+}
+
+Vec2 CoreGame::ClampPosScreenSpawn(Vec2 position) {
+    constexpr float kMargin = 50;
+    const Vec2 corner = Camera::Main()->ScreenToWorld({kScreenWidth + kMargin, kScreenHeight + kMargin});
+    return {Clamp(position.x, -corner.x, corner.x), Clamp(position.y, -corner.y, corner.y)};
+}
+
+Vec2 CoreGame::DirFromAngle(float degrees, bool angleIsGlobal) {
+    if (!angleIsGlobal) degrees += Instance()->node->Rotation();
     return Rotated({0, 1}, degrees);
+}
+
+void CoreGame::X2Game() {
+    Time::SetScale(Time::Scale() == 3 ? 1 : 3);
+}
+
+Vec2 CharacterExtension::GetRandomPos(float radius) {
+    return CoreGame::Hero().Position() + Random::InsideUnitCircle() * radius;
 }
 
 Vec2 CoreGame::RandomDirection() {

@@ -1,7 +1,8 @@
 #include "battle/core/effects.h"
 
+#include "battle/core/core_game.h"
 #include "engine/scene/fields.h"
-#include "hero/character/base_character.h"
+#include "hero/character/player_character.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ REGISTER_COMPONENT(EffUnltimate);
 REGISTER_COMPONENT(EffSmoke);
 REGISTER_COMPONENT(EffDead);
 REGISTER_COMPONENT(EffShadown);
+REGISTER_COMPONENT(EffShield);
+REGISTER_COMPONENT(EffDirectBox);
 
 namespace {
 constexpr float kSmokeLingers = 3;
@@ -103,6 +106,32 @@ void EffShadown::SetUp(Vec2 offset, Node& follow, Vec2 size) {
 void EffShadown::DoUpdate() {
     if (!follow_ || !follow_->IsActive()) DoDestroy();
     if (follow_) SetPosition(follow_->Position());
+}
+
+void EffShield::DoUpdate() {
+    SetPosition(CoreGame::Hero().Position());
+}
+
+void EffDirectBox::Describe(Fields& fields) {
+    BaseEff::Describe(fields);
+    REQUIRED(img);
+}
+
+void EffDirectBox::Intialize() {
+    player_ = CoreGame::Instance()->PlayerCharacter;
+}
+
+void EffDirectBox::DoUpdate() {
+    if (!target) return;
+    // The arrow's art points up.
+    img->SetRotation(AngleOf(target->Position() - player_->Position()) - 90);
+    SetPosition(CoreGame::ClampPosScreen(target->Position()));
+    img->SetActive(!CoreGame::IsInsideScreen(target->Position()));
+}
+
+void EffDirectBox::OnUnActive() {
+    BaseEff::OnUnActive();
+    target = nullptr;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 namespace game {
 
 class BaseCharacter;
+class PlayerCharacter;
 
 // Stays on a character, when it was given one, until that leaves the battle.
 class EffMove : public BaseEff {
@@ -78,6 +79,29 @@ public:
 
 private:
     Ref<Node> follow_;
+};
+
+// A mark that stays on the hero.
+class EffShield : public BaseEff {
+public:
+    void DoUpdate() override;
+};
+
+// An arrow at the screen's edge that points the way to something off screen. It lives on the screen layer.
+class EffDirectBox : public BaseEff {
+public:
+    // What it points at.
+    UseRef<EntityGame> target;
+    // The arrow, which turns and hides; the effect's own node carries it to the edge.
+    Ref<Node> img;
+
+    void Describe(Fields& fields) override;
+    void Intialize() override;
+    void DoUpdate() override;
+    void OnUnActive() override;
+
+private:
+    Ref<PlayerCharacter> player_;
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@ REGISTER_COMPONENT(ItemBoxIAP);
 REGISTER_COMPONENT(ItemLevelUpLevel);
 REGISTER_COMPONENT(ItemRandomBoss);
 REGISTER_COMPONENT(ItemRandom);
+REGISTER_COMPONENT(ItemExp1Level);
 
 namespace {
 
@@ -166,6 +167,11 @@ void ItemRandomBoss::DoUpdate() {
     CoreGame::Instance()->levelSpawnMng->SpawnRandomMiniBoss(Position());
 }
 
+void ItemExp1Level::Describe(Fields& fields) {
+    BaseItem::Describe(fields);
+    OPTIONAL(level);
+}
+
 void ItemRandom::Describe(Fields& fields) {
     BaseItem::Describe(fields);
     REQUIRED(animator_);
@@ -206,6 +212,7 @@ TypeItem ItemRandom::GetRandomItem() {
 void ItemRandom::OnUnActive() {
     BaseItem::OnUnActive();
     breaking_.reset();
+    effDirectBox = nullptr;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "battle/core/base_item.h"
 #include "battle/core/battle_records.h"
+#include "battle/core/effects.h"
 #include "engine/physics/physics.h"
 
 // Every kind of pickup.
@@ -110,6 +111,15 @@ public:
     void DoUpdate() override;
 };
 
+// A crystal worth a given level. Collecting it does nothing at all, and nothing drops one.
+class ItemExp1Level : public BaseItem {
+public:
+    int level = 0;
+
+    void Describe(Fields& fields) override;
+    void DoActive() override {}
+};
+
 // The crate, which the hero or one of its shots breaks open.
 class ItemRandom : public BaseItem, public ContactListener {
 public:
@@ -121,6 +131,9 @@ public:
     void OnUnActive() override;
     void OnTriggerEnter(Collider& other) override;
     bool IsPulledByMagnet() const override { return false; }
+
+    // An edge arrow that could point at the crate; the crate only ever lets go of it.
+    Ref<EffDirectBox> effDirectBox;
 
 private:
     Ref<Animator> animator_;

@@ -58,6 +58,20 @@ void MapSpawn::DoUpdate() {
     PlaceTiles();
 }
 
+MapSpawn::Cell MapSpawn::WorldToMatrix(Vec2 position) const {
+    const Vec2 offset = position - TopLeft();
+    return {RoundToInt(std::abs(offset.y) / sizeMap_.y), RoundToInt(std::abs(offset.x) / sizeMap_.x)};
+}
+
+Vec2 MapSpawn::MatrixToWorld(Cell cell) const {
+    const Vec2 topLeft = TopLeft();
+    return {topLeft.x + cell.column * sizeMap_.y, topLeft.y - cell.row * sizeMap_.x};
+}
+
+Vec2 MapSpawn::TopLeft() const {
+    return middle_ + Vec2(-(columns_ / 2) * sizeMap_.x, rows_ / 2 * sizeMap_.y);
+}
+
 void MapSpawn::PlaceTiles() {
     for (int i = 0; i < transMaps.Count(); ++i) {
         const Vec2 cell{i % columns_ - columns_ / 2, rows_ / 2 - i / columns_};
