@@ -12,8 +12,10 @@ DataLevel Parse(const std::string& json) {
 }
 
 TEST_F(LevelData, ListsAreReadFromTheirTexts) {
-    const DataLevel level = Parse(R"({"EnemyGrowth": "1.5,1.2-2,1.4", "unknown": [1], "dataChapter": [
-        {"callListEnemy": "1-9999", "statsEnemy": "100,10-250,20", "quantityEnemyFromList": "7-1"},
+    const DataLevel level = Parse(R"({"EnemyGrowth": "1.5,1.2-2,1.4", "unknown": [1],
+        "randomPowerEnemy": "90-110", "dataChapter": [
+        {"callListEnemy": "1-9999", "statsEnemy": "100,10-250,20", "quantityEnemyFromList": "7-1",
+         "startsHero": "3-4", "atkEnemy": "7"},
         {"timeAutoDie": "12", "timeUpdateSpawn": -1, "callListEnemy": ""}]})");
 
     EXPECT_EQ(level.powerUp, 1);
@@ -21,6 +23,9 @@ TEST_F(LevelData, ListsAreReadFromTheirTexts) {
     EXPECT_EQ(level.dataChapter[0].mCallListEnemy, (List<TypeEnemy>{TypeEnemy::Snake, kRandomBoss}));
     EXPECT_EQ(level.dataChapter[0].mStatsEnemy[1].hp, 250);
     EXPECT_EQ(level.dataChapter[1].mTimeAutoDead, 12);
+    EXPECT_EQ(level.mRandomPowerEnemy, (List<int>{90, 110}));
+    EXPECT_EQ(level.dataChapter[0].mStartsHero, (List<int>{3, 4}));
+    EXPECT_EQ(level.dataChapter[0].mAtkEnemy, (List<int>{7}));
     EXPECT_FALSE(level.dataChapter[1].HasRandomSpawns());
     EXPECT_TRUE(level.dataChapter[1].mCallListEnemy.empty());
 }

@@ -1,5 +1,7 @@
 #include "battle/waves/data_level.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/data.h"
 
 namespace game {
@@ -125,6 +127,10 @@ DataChapter1 ReadWave(const FieldReader& read) {
         .timeDropItem = read.Float("timeDropItem"),
         .mChanceDropGold = read.Ints("chanceDropGold"),
         .mCountDropGold = read.Ints("countDropGold"),
+        .mSpecialTypeShow = read.Ints("specialTypeShow"),
+        .mSpecialIDEnemyATK = read.Ints("specialIDEnemyATK"),
+        .mStartsHero = read.Ints("startsHero"),
+        .mAtkEnemy = read.Ints("atkEnemy"),
     };
     read.RequireParallel("callListEnemy", "statsEnemy");
     read.RequireParallel("callListEnemy", "quantityEnemyFromList");
@@ -156,7 +162,10 @@ DataLevel DataLevel::Load(const Data& json) {
         .mStatsHero = read.Ints("statsHero"),
         .mListBoss2Random = read.Enemies("listBoss2Random", false),
         .mlistMiniBoss2Random = read.Enemies("listMiniBoss2Random", false),
+        .mRandomPowerHero = read.Ints("randomPowerHero"),
+        .mRandomPowerEnemy = read.Ints("randomPowerEnemy"),
     };
+    Log::Debug("Start Hero : {}", fmt::join(level.mStatsHero, "-"));
     for (const Data& wave : json["dataChapter"].Items()) {
         const std::string place = fmt::format("wave {}: ", level.dataChapter.size());
         if (!wave.IsMap()) read.Fail("dataChapter", place + "expected the fields of a wave");

@@ -73,6 +73,12 @@ struct DataChapter1 {
     List<int> mChanceDropGold;
     List<int> mCountDropGold;
 
+    // Read with the rest, though no rule of the battle uses them.
+    List<int> mSpecialTypeShow;
+    List<int> mSpecialIDEnemyATK;
+    List<int> mStartsHero;
+    List<int> mAtkEnemy;
+
     bool IsBossWave() const { return turnBoss == 1; }
     bool HasRandomSpawns() const { return timeUpdateSpawn != -1; }
 };
@@ -92,6 +98,9 @@ struct DataLevel {
     List<int> mStatsHero;
     List<TypeEnemy> mListBoss2Random;
     List<TypeEnemy> mlistMiniBoss2Random;
+    // Read, though the battle leaves the day's powers to the profile.
+    List<int> mRandomPowerHero;
+    List<int> mRandomPowerEnemy;
 
     // Throws a ContentError that names the file and the field.
     static DataLevel Load(const Data& json);
