@@ -75,6 +75,7 @@ void CoreGame::SetUp(int chapter, int level, TypeCharacter typeCharacter, TypeCh
     }
 
     UIMoveJoystick::Instance()->Intialize();
+    resourceGame = {};
     PlayerCharacter = PrebMananger::GetPrebByHeroees(typeCharacter);
     PlayerCharacter->SetPosition({0, 0});
     ShowHud(typeCharacter);

@@ -78,6 +78,7 @@ void ItemGold::Initlize() {
 }
 
 void ItemGold::DoUpdate() {
+    // The hop begins before the collect test: a flight begun first would snap back from the hop's end.
     if (!std::exchange(hasHopped_, true)) StartAnim(Position());
     BaseItem::DoUpdate();
 }
