@@ -41,9 +41,6 @@ struct PerkDamakgeInfo {
     float SkillCatapul = 0;
     float SkillLineWeapon = 0;
 
-    // Kept for callers that ask by skill; the totals are read by field.
-    static float GetDamage(TypeSkill) { return 0; }
-
     float Total() const {
         return mainWeapon + SkillDeathSaw + SkillBomb + SkillThrowWeapon + SkillThrowCard +
                SkillReflectScreen + SkillBombExplosion + SkillElectric + SkillRobotAutoAmin02 + SkillSlow +
