@@ -1,3 +1,5 @@
+#include "battle/core/ui_process.h"
+#include "battle_screens/hud/screen_gameplay.h"
 #include "enemies/actors/plain_enemies.h"
 #include "engine/ui/label.h"
 #include "framework/audio/sound_manager.h"
@@ -95,6 +97,8 @@ TEST_F(BattleEnd, PlayingAgainKeepsNothingOfTheLastBattle) {
     CoreGame::doUpgradePerSkill.Add([&](int) { ++calls; });
     CoreGame::PerkDamakgeInfo.SkillBomb = 99;
     core->AddGold(50);
+    const int bossMarks = ScreenGameplay::uiGamePlay->UIProcess->listImage.Count();
+    ASSERT_GT(bossMarks, 0);
     core->PauseGame();
     core->PlayAgain();
     ASSERT_TRUE(driver.WaitUntil(10, [this] { return !core && CoreGame::Instance()->IsSetUp(); }));
@@ -104,6 +108,7 @@ TEST_F(BattleEnd, PlayingAgainKeepsNothingOfTheLastBattle) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(CoreGame::PerkDamakgeInfo.Total(), 0);
     EXPECT_EQ(core->resourceGame.gold, 0);
+    EXPECT_EQ(ScreenGameplay::uiGamePlay->UIProcess->listImage.Count(), bossMarks);
     const Vec2 before = core->allCharacter[0]->Position();
     driver.Wait(0.5f);
     EXPECT_NE(core->allCharacter[0]->Position(), before) << "the pause had stopped the physics";
