@@ -169,8 +169,8 @@ public:
     static bool IsInsideScreen(Vec2 position);
     // The screen point of a world position, held inside the screen.
     static Vec2 ClampPosScreen(Vec2 position);
-    // The position held within the world point of the screen's far corner grown by 50 pixels, taken on
-    // both sides of the origin.
+    // The position held within plus or minus the world point of the screen's corner grown by 50 pixels.
+    // The bounds lie around the origin, not around the view.
     static Vec2 ClampPosScreenSpawn(Vec2 position);
     // The nearest position inside the map and the boss arena.
     static Vec2 ClampPos(Vec2 position) { return DoCampPos ? DoCampPos(position) : position; }
