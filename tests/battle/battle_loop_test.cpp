@@ -333,6 +333,17 @@ TEST_F(BattleLoop, AnEffectForgetsTheCharacterOfItsLastUse) {
     EXPECT_FALSE(shadow->IsActive());
 }
 
+TEST_F(BattleLoop, AShakeEndsWithTheCameraBackOnItsFollower) {
+    hero->SetPosition({3, 2});
+    Node& camera = *Camera::Main()->node;
+    GameEff::ShakeScreen();
+    driver.Wait(0.5f);
+    EXPECT_NE(camera.LocalPosition(), Vec2(0, 0));
+    driver.Wait(0.7f);
+    EXPECT_EQ(camera.LocalPosition(), Vec2(0, 0));
+    EXPECT_EQ(camera.Position(), hero->Position());
+}
+
 using BattleSceneAlone = EngineTest;
 
 // As when a developer opens the scene by itself: nobody else sets the battle up.
