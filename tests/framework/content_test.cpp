@@ -84,8 +84,9 @@ TEST_F(AllContent, EveryTemplateLoadsAndCarriesTheClassThatItIsNamedAfter) {
 }
 
 TEST_F(AllContent, EveryPanelAndEveryPooledClassIsInATemplate) {
-    // No hero and no skill uses these.
-    std::set<std::string> placed{"WeaponRange", "WeaponGun", "PlayerMaskMan", "CharacterSummonerRange"};
+    // No hero and no skill uses the first four, and no drop or effect of a battle makes the last three.
+    std::set<std::string> placed{"WeaponRange",   "WeaponGun", "PlayerMaskMan", "CharacterSummonerRange",
+                                 "ItemExp1Level", "EffShield", "EffDirectBox"};
     for (const auto& [path, root] : LoadEveryTemplate()) {
         for (const auto& panel : root->GetAllInChildren<Panel>()) {
             const bool isLoadedByName = path == Menu::PrefabResourcesPath + panel->ClassName();
