@@ -92,7 +92,11 @@ TEST_F(HomeScreen, TheEntryChainOpensWhatTheLastBattleUnlocked) {
         Do("expect-texts-fit\ntouch 540 1550\nwait 0.3");
     }
     Do("expect no-panel PopupUnlockFeature");
-    Do("expect node ScreenBattle/btPatrol\nexpect node ScreenBattle/btDailyClg\nexpect-texts-fit\nrestart");
+    Do("expect node ScreenBattle/btPatrol\nexpect node ScreenBattle/btDailyClg\nexpect-texts-fit");
+    // Each button is called as its announcement called it.
+    EXPECT_EQ(TextOf("ScreenBattle/btPatrol"), "Treasure Chest");
+    EXPECT_EQ(TextOf("ScreenBattle/btDailyClg"), "Daily Challenge");
+    Do("restart");
     EXPECT_EQ((List<int>{Me().mFeatureSt, Me().mFeatureLv, Me().mFeatureM1}), (List<int>{0, 0, 2}));
 }
 
