@@ -5,6 +5,7 @@
 #include "profile/challenges/challenges.h"
 #include "profile/events/login_calendars.h"
 #include "profile/events/quests.h"
+#include "profile/progress/game_progress.h"
 #include "profile/progress/piggy.h"
 #include "profile/progress/stamina.h"
 #include "support/home_test.h"
@@ -28,6 +29,8 @@ protected:
 TEST_F(HomeScreen, PlayPaysOnceAndStartsTheCurrentMap) {
     Me().mStamina->mCurrStamina = 10;
     Me().mStamina->mTimeRevival = Me().ServerNow();
+    Me().mGamePrg->mMaxMap = Me().mGamePrg->mCurrMap = 2;
+    CallsWith("");
     const Vec2 play = drive::screen::FindNode("ScreenBattle/btnPlay")->Position();
     driver.Touch(play);
     driver.Touch(play);
@@ -35,8 +38,9 @@ TEST_F(HomeScreen, PlayPaysOnceAndStartsTheCurrentMap) {
 
     EXPECT_EQ(Me().mStamina->mCurrStamina, 5);
     EXPECT_EQ(CoreGame::typeChallenge, TypeChallenge::Traditional);
-    EXPECT_EQ(std::pair(CoreGame::chapterGame, CoreGame::levelGame), std::pair(1, 1));
+    EXPECT_EQ(std::pair(CoreGame::chapterGame, CoreGame::levelGame), std::pair(1, 3));
     EXPECT_TRUE(Me().mDailyQuest->mSttQuest[ToInt(DailyQuest::TypeDailyQuest::Traditional)]);
+    EXPECT_EQ(CallsWith("dunmarrow_location_start=PvE-dunmarrow_start_at=1_3"), 1);
 }
 
 TEST_F(HomeScreen, ARefusedPlayChangesNothing) {
@@ -88,7 +92,11 @@ TEST_F(HomeScreen, TheEntryChainOpensWhatTheLastBattleUnlocked) {
         Do("expect-texts-fit\ntouch 540 1550\nwait 0.3");
     }
     Do("expect no-panel PopupUnlockFeature");
-    Do("expect node ScreenBattle/btPatrol\nexpect node ScreenBattle/btDailyClg\nexpect-texts-fit\nrestart");
+    Do("expect node ScreenBattle/btPatrol\nexpect node ScreenBattle/btDailyClg\nexpect-texts-fit");
+    // Each button is called as its announcement called it.
+    EXPECT_EQ(TextOf("ScreenBattle/btPatrol"), "Treasure Chest");
+    EXPECT_EQ(TextOf("ScreenBattle/btDailyClg"), "Daily Challenge");
+    Do("restart");
     EXPECT_EQ((List<int>{Me().mFeatureSt, Me().mFeatureLv, Me().mFeatureM1}), (List<int>{0, 0, 2}));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/anim/skeleton.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/core/events.h"
 #include "profile/progress/game_progress.h"
 #include "support/home_test.h"
@@ -50,6 +51,50 @@ TEST_F(MapPreview, TheBossWalksAcrossItsMapAndIdlesAtTheFarEnd) {
         EXPECT_EQ(boss.Get<Skeleton>()->Animation(), "walk");
         EXPECT_EQ(boss.LocalPosition().y, each.height);
     }
+}
+
+// The picker opens on the current map, in view; browsing it changes nothing until Play.
+TEST_F(MapPreview, ThePickerOpensOnTheCurrentMapAndLeavesItAsItWas) {
+    GameProgress& progress = *User::Instance()->mGamePrg;
+    progress.mMaxChapter = 2;
+    progress.mMaxMap = 1;
+    // Where the column stands for each chapter: 1 is its top.
+    const float scrollOfChapter[] = {1, 1, 0.5f, 0, 0};
+    for (int chapter = 0; chapter < GameProgress::kChapters; ++chapter) {
+        SCOPED_TRACE(fmt::format("chapter {}", chapter + 1));
+        progress.mCurrChapter = chapter;
+        progress.mCurrMap = 1;
+        Do("tap ScreenBattle/btnChapter\nwait 1");
+        EXPECT_NEAR(
+            drive::screen::FindNode("PopupChapterSelect/scr")->Get<ScrollView>()->NormalizedPosition().y,
+            scrollOfChapter[chapter], 0.01f);
+        for (int card = 0; card < GameProgress::kChapters; ++card) {
+            const Node& element =
+                *drive::screen::FindNode(fmt::format("PopupChapterSelect/chapter{}", card + 1));
+            EXPECT_EQ(element.SizeDelta().y, card == chapter ? 750 : 550) << "card " << card + 1;
+        }
+        // Play only for a map that has been reached: up to 3-2.
+        Do(chapter <= 2 ? "expect node PopupChapterSelect/btPlay"
+                        : "expect no-node PopupChapterSelect/btPlay");
+        Do("tap PopupChapterSelect/btnClose\nwait 0.5");
+    }
+
+    progress.mCurrChapter = 2;
+    progress.mCurrMap = 1;
+    Do(R"(
+        tap ScreenBattle/btnChapter
+        wait 1
+        tap-text 3-3
+        wait 1
+        expect no-node PopupChapterSelect/btPlay
+        tap-text 3-2
+        wait 1
+        expect node PopupChapterSelect/btPlay
+        tap PopupChapterSelect/btnClose
+        wait 0.5
+        expect text "Chapter 3-2"
+    )");
+    EXPECT_EQ(std::pair(progress.mCurrChapter, progress.mCurrMap), std::pair(2, 1));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "battle/core/core_game.h"
-#include "device/device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/text_utils.h"
+#include "home/main/main_menu_controller.h"
 #include "profile/challenges/challenges.h"
 #include "profile/events/quests.h"
 #include "profile/progress/game_progress.h"
@@ -29,18 +29,6 @@ protected:
 
     static bool IsChallengeQuestDone() {
         return Me().mDailyQuest->mSttQuest[ToInt(DailyQuest::TypeDailyQuest::Challenge)];
-    }
-
-    // Of the calls to the phone since the last look, those with an argument that holds `part`.
-    int CallsWith(std::string_view part) {
-        int count = 0;
-        for (const device::NativeCall& call : driver.GetDevice().TakeCalls()) {
-            count += std::ranges::any_of(call.arguments, [part](const NativeValue& argument) {
-                const auto* text = std::get_if<std::string>(&argument);
-                return text && text->find(part) != std::string::npos;
-            });
-        }
-        return count;
     }
 };
 
@@ -150,9 +138,9 @@ TEST_F(PlayRoads, ACardShowsHowFarItsModeGotAndABubbleWhatALockedChestHolds) {
 TEST_F(PlayRoads, ThePreviewFollowsAMapPickedWithoutStamina) {
     Me().mGamePrg->mMaxMap = 1;
     SetStamina(4);
+    Do("tap ScreenBattle/btnChapter\nwait 1");
+    EXPECT_FALSE(MainMenuController::Instance()->canSwipe);
     Do(R"(
-        tap ScreenBattle/btnChapter
-        wait 1
         tap-text 1-2
         tap PopupChapterSelect/btPlay
         wait 0.5
@@ -163,6 +151,7 @@ TEST_F(PlayRoads, ThePreviewFollowsAMapPickedWithoutStamina) {
     )");
     EXPECT_EQ(Me().mStamina->mCurrStamina, 4);
     EXPECT_EQ(drive::screen::FindNode("ScreenBattle/bossHolder")->ChildCount(), 1);
+    EXPECT_TRUE(MainMenuController::Instance()->canSwipe);
 }
 
 }  // namespace

@@ -32,11 +32,13 @@ TEST_F(ResourceBar, StaminaCatchesUpOnTheTimeAway) {
         int secondsAgo;
         std::string shown;
         std::string countdown;
+        // Where the count to the next point then starts: whole points are taken off the time away.
+        int countedFromAgo;
     };
     const Case cases[] = {
-        {29, 1200, "29/30", "00:00"},  {29, 1201, "30/30", ""}, {10, 10800, "19/30", "20:00"},
-        {10, 11400, "19/30", "10:00"}, {0, 43200, "30/30", ""}, {35, 5000, "35/30", ""},
-        {10, -5000, "10/30", "20:00"},
+        {29, 1200, "29/30", "00:00", 1200}, {29, 1201, "30/30", "", 1},  {10, 10800, "19/30", "20:00", 0},
+        {10, 11400, "19/30", "10:00", 600}, {25, 43300, "30/30", "", 0}, {35, 5000, "35/30", "", 5000},
+        {10, -5000, "10/30", "20:00", 0},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("{} stamina, {} s ago", each.stamina, each.secondsAgo));
@@ -47,6 +49,7 @@ TEST_F(ResourceBar, StaminaCatchesUpOnTheTimeAway) {
         driver.Wait(0.6f);
         EXPECT_EQ(Energy(), each.shown);
         EXPECT_EQ(Countdown(), each.countdown);
+        EXPECT_EQ(Me().ServerNow() - Me().mStamina->mTimeRevival, each.countedFromAgo);
     }
 }
 

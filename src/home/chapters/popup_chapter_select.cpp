@@ -5,6 +5,7 @@
 #include "framework/core/events.h"
 #include "framework/native/device_services.h"
 #include "home/chapters/chapter_element.h"
+#include "home/main/main_menu_controller.h"
 #include "home/main/play_campaign.h"
 #include "profile/user.h"
 
@@ -76,6 +77,7 @@ void PopupChapterSelect::OpenPlay() {
 }
 
 void PopupChapterSelect::OnCloseClick() {
+    MainMenuController::Instance()->canSwipe = true;
     EventDispatcher::Instance()->Dispatch(EventKey::OnChangeMap);
     Close();
 }

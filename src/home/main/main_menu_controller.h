@@ -20,6 +20,8 @@ public:
     Ref<ScreenBattle> screenBattle;
     // Above the popups, in the middle of the screen: the parent of the flying icons and the spare gear cells.
     Ref<Node> pHold;
+    // Cleared while the map picker is open.
+    bool canSwipe = true;
 
     static bool unlockedChallenge();
     static bool unlockedTalentTree();

@@ -132,6 +132,7 @@ void ScreenBattle::OpenVictoryPopup() {
 }
 
 void ScreenBattle::OpenChapterPopup() {
+    MainMenuController::Instance()->canSwipe = false;
     PopupUI::Instance()->Show<PopupChapterSelect>(ShowType::NotHide);
 }
 
