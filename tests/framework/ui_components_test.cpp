@@ -1,8 +1,11 @@
 #include "engine/io/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/ui/entrance_effects.h"
 #include "framework/ui/scenes.h"
+#include "framework/ui/screen_fit.h"
 #include "framework/ui/scroll_helpers.h"
 #include "framework/ui/stack_ui.h"
 #include "framework/ui/transition.h"
@@ -139,6 +142,21 @@ TEST_F(UiComponents, TheSafeAreaMovesOrResizesByItsFlags) {
         Frames(1);
         EXPECT_EQ(node->WorldRect().min.y, c.bottom) << c.flags;
         EXPECT_EQ(node->WorldRect().max.y, c.top) << c.flags;
+    }
+}
+
+TEST_F(UiComponents, ABackdropCoversTheCamerasViewAtEveryZoom) {
+    const auto eye = Make(R"(
+at: [3, 2]
+Camera: {halfHeight: 6}
+children: [{name: backdrop, scale: 5, SpriteRenderer: {sprite: Art/UI/Square}, ResizeScreen: {}}])");
+    const auto camera = eye->Get<Camera>();
+    const auto backdrop = eye->Find("backdrop")->Get<SpriteRenderer>();
+    for (const float halfHeight : {6.f, 8.5f}) {
+        camera->halfHeight = halfHeight;
+        Frames(1);
+        EXPECT_NEAR(backdrop->Bounds().min.x, camera->View().min.x, 1e-3f) << halfHeight;
+        EXPECT_NEAR(backdrop->Bounds().max.y, camera->View().max.y, 1e-3f) << halfHeight;
     }
 }
 
