@@ -1,8 +1,12 @@
+#include "battle_screens/hud/screen_gameplay.h"
 #include "battle_screens/perks/gacha_controller.h"
+#include "enemies/actors/mini_bosses.h"
 #include "enemies/actors/plain_enemies.h"
 #include "engine/anim/skeleton.h"
 #include "engine/engine.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "hero/bullets/base_bullet.h"
 #include "hero/character/hero_classes.h"
 #include "hero/skills/base_skill.h"
@@ -41,6 +45,65 @@ TEST_F(Hero, StatsAddFlatSourcesFirstAndFixedStatsReplaceThemAll) {
     // What a daily modifier adds to the fixed attack still counts.
     hero->BonusConfigCharacter.bonusAtk = 0.3f;
     EXPECT_FLOAT_EQ(hero->GetAtk(), 1.3f);
+}
+
+TEST_F(Hero, WalksAndReachesByEverySourceAndTheModesSpeedCountsTwice) {
+    // The Fighter's 75 make three units a second.
+    const struct {
+        float mode, tree, passive, growUp, walked;
+    } cases[] = {
+        {0, 0, 0, 0, 3},         {0.5f, 0, 0, 0, 3 * 1.5f * 1.5f},
+        {0, 20, 0, 0, 3.6f},     {0, 0, 0.5f, 0, 4.5f},
+        {0, 0, 0, 0.25f, 2.25f}, {0.5f, 20, 0.5f, 0.25f, 3 * 2.2f * 1.5f * 0.75f},
+    };
+    for (const auto& c : cases) {
+        hero->BonusConfigCharacter.bonusSpeed = c.mode;
+        hero->BonusSkillPoint.bonusSpeed = c.tree;
+        hero->BonusPasstive.mBonusSpeedMove = c.passive;
+        hero->BonusPasstive.mBonusSpeedGrowUp = c.growUp;
+        hero->AdapterPasstive();
+        EXPECT_NEAR(Walked(), c.walked, 0.02f)
+            << c.mode << " " << c.tree << " " << c.passive << " " << c.growUp;
+    }
+
+    hero->BonusPasstive.mBonusRangeCollected = 1.5f;
+    hero->BonusConfigCharacter.bonusRadiusItem = 0.2f;
+    hero->AdapterPasstive();
+    EXPECT_FLOAT_EQ(hero->raidusCollect, 2.7f);
+}
+
+TEST_F(Hero, TheTreeRaisesDamageToCreepsAndToBossesByTheirOwnShares) {
+    hero->BonusSkillPoint.increDamamgeCreep = 20;
+    hero->BonusSkillPoint.increDamamgeBoss = 50;
+    const auto creep = PlaceDummy<EnemySnake>({3, 0});
+    const auto boss = PlaceDummy<EnemyMiniBossSnake>({-3, 0});
+    creep->DoGetHit(100, {}, true);
+    boss->DoGetHit(100, {}, true);
+    EXPECT_EQ(kDummyHp - creep->hpCurr, 120);
+    EXPECT_EQ(kDummyHp - boss->hpCurr, 150);
+}
+
+TEST_F(Hero, TheUltimateWaitsTwoMinutesAndCountsThemDownWithoutPadding) {
+    const auto showing = [] {
+        ScreenGameplay::actionUpdateUI();
+        const ScreenGameplay& hud = *ScreenGameplay::uiGamePlay;
+        return hud.txtCoolDownTime->IsActive() ? hud.txtCoolDownTime->text : "";
+    };
+    EXPECT_EQ(showing(), "");
+    hero->ActivePower();
+    EXPECT_FLOAT_EQ(hero->timeUntimate, 120);
+    EXPECT_EQ(showing(), "2:0");
+    EXPECT_FLOAT_EQ(ScreenGameplay::uiGamePlay->imgFillUnltimate->fillAmount, 1);
+
+    Do("wait 1.5");
+    const float left = hero->timeUntimate;
+    hero->ActivePower();
+    EXPECT_FLOAT_EQ(hero->timeUntimate, left) << "the button does nothing while it cools down";
+    EXPECT_EQ(showing(), "1:58");
+    hero->timeUntimate = 65.5f;
+    EXPECT_EQ(showing(), "1:5");
+    hero->timeUntimate = 0;
+    EXPECT_EQ(showing(), "");
 }
 
 TEST_F(Hero, DefenceComesOffBeforeThePercentages) {
