@@ -208,5 +208,35 @@ TEST_F(Bullets, TheFanRingsItsTurretsEvenlyAndGivesThemShareOfTheHerosStats) {
     EXPECT_NEAR(hero->mainWeapon->GetNormalTimeReload(), 0.5f, 0.02f);
 }
 
+TEST_F(Bullets, EveryWeaponAtEveryLevelKeepsToWhatItsShotCanServe) {
+    using enum TypeWeapon;
+    const struct {
+        TypeWeapon weapon;
+        // Whether its shots are spaced out. A staff or a hammer that spaced them would fire a fan, or a
+        // throw, for every one.
+        bool spaced;
+        int most;
+    } weapons[] = {
+        {Gun, true, 16},        {LazeSword, true, 3}, {Ninja, true, 5},  {MagicStick, false, 5},
+        {ThorHammer, false, 1}, {Summoner, false, 1}, {Sword, false, 1}, {Boxing, false, 1},
+    };
+    // With the fastest passive, the melee rhythms must still run forwards.
+    hero->BonusPasstive.mBonusSpeedAtk = 0.4f;
+    for (const auto& w : weapons) {
+        hero->TakeUpWeapon(w.weapon);
+        BaseWeapon& weapon = *hero->mainWeapon;
+        for (int level = 0; level <= 5; ++level) {
+            SCOPED_TRACE(testing::Message() << EnumName(w.weapon) << " " << level);
+            weapon.LevelUp(level);
+            EXPECT_EQ(weapon.fireRate > 0, w.spaced);
+            EXPECT_GE(weapon.countBullet, 1);
+            EXPECT_LE(weapon.countBullet, w.most);
+            if (const auto animator = weapon.node->TryGet<Animator>()) {
+                EXPECT_GT(animator->speed, 0);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

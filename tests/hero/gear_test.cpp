@@ -249,6 +249,11 @@ TEST_F(Gear, TheBestLaserFiresTwoWiderVolleysWithADoubledBeam) {
     ASSERT_EQ(beams.Count(), 4);
     const float doubled = 2 * hero->mainWeapon->GetAtk();
     EXPECT_EQ(std::ranges::count_if(beams, [&](const auto& beam) { return beam->damage == doubled; }), 2);
+
+    hero->mainWeapon->LevelUp(5);
+    const int flying = FindAll<BulletFollowDirect>().Count();
+    hero->mainWeapon->Fire();
+    EXPECT_EQ(FindAll<BulletFollowDirect>().Count() - flying, 5) << "the top level's four and the gear's one";
 }
 
 TEST_F(Gear, TheBestHammerChainsFurtherAndItsSuperThunderLastsLonger) {
