@@ -157,6 +157,14 @@ TEST_F(Hero, ASlowEndsCleanlyEvenWhenItsSuccessorIsRefused) {
     EXPECT_NEAR(Walked(), 3, 0.01f);
     hero->DoGetHitSlow(5, 0.95f, 0);
     EXPECT_NEAR(Walked(), 0.3f, 0.01f);
+    // Sand slows in every physics step without damage, so that costs no hit point; a hit costs at least one.
+    EXPECT_EQ(hero->hpCurr, 500);
+    hero->DoGetHitSlow(5, 0.5f, 4);
+    EXPECT_EQ(hero->hpCurr, 499);
+    EXPECT_NEAR(Walked(), 1.5f, 0.01f);
+    hero->DoGetHitSlow(5, 1, 14);
+    EXPECT_EQ(hero->hpCurr, 495) << "a slow of 1 or more only hurts";
+    EXPECT_NEAR(Walked(), 3, 0.01f);
 
     hero->immuneDamge = true;
     hero->DoGetHitSlow(5, 0.5f, 0);
