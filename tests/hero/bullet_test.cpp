@@ -136,7 +136,7 @@ TEST_F(Bullets, AReloadsShotsComeAFireRateApartOrAllInOne) {
     }
 }
 
-TEST_F(Bullets, MeleeRhythmsComeFromTheRowTheGearAndThePassives) {
+TEST_F(Bullets, AnimatedRhythmsComeFromTheRowTheGearAndThePassives) {
     using enum TypeWeapon;
     const struct {
         TypeWeapon weapon;
@@ -153,6 +153,10 @@ TEST_F(Bullets, MeleeRhythmsComeFromTheRowTheGearAndThePassives) {
         {Boxing, 2, 0, 0, 0.85f, 1.15f},
         {Boxing, 4, 0.2f, 0, 0.56f, 1.44f},
         {Boxing, 0, 0, 0.5f, 0.5f, 1.5f},
+        // The staff casts likewise.
+        {MagicStick, 0, 0, 0, 1.25f, 0.75f},
+        {MagicStick, 4, 0.2f, 0, 0.8f, 1.2f},
+        {MagicStick, 0, 0, 0.4f, 0.75f, 1.25f},
     };
     for (const auto& c : cases) {
         hero->BonusPasstive.mBonusSpeedAtk = c.passive;
@@ -163,7 +167,7 @@ TEST_F(Bullets, MeleeRhythmsComeFromTheRowTheGearAndThePassives) {
         SCOPED_TRACE(testing::Message()
                      << EnumName(c.weapon) << " " << c.level << " " << c.income << " " << c.passive);
         EXPECT_FLOAT_EQ(weapon.fireReload, c.reload);
-        EXPECT_FLOAT_EQ(weapon.node->Get<Animator>()->speed, c.animSpeed);
+        EXPECT_FLOAT_EQ(weapon.node->GetInChildren<Animator>()->speed, c.animSpeed);
         if (c.weapon == Sword) {
             EXPECT_FLOAT_EQ(hero->animHero->timeScale, c.animSpeed);
         }
@@ -231,7 +235,7 @@ TEST_F(Bullets, EveryWeaponAtEveryLevelKeepsToWhatItsShotCanServe) {
             EXPECT_EQ(weapon.fireRate > 0, w.spaced);
             EXPECT_GE(weapon.countBullet, 1);
             EXPECT_LE(weapon.countBullet, w.most);
-            if (const auto animator = weapon.node->TryGet<Animator>()) {
+            for (const auto& animator : weapon.node->GetAllInChildren<Animator>()) {
                 EXPECT_GT(animator->speed, 0);
             }
         }
