@@ -294,7 +294,11 @@ TEST_F(Gear, ARareHammerFliesBackAndIsThrownAgain) {
     for (int throws = 1; throws <= 2; ++throws) {
         ASSERT_TRUE(driver.WaitUntil(1, [] { return !FindAll<BulletThor>().empty(); }));
         const auto hammer = FindAll<BulletThor>()[0];
+        // The bar fills to half on the way out and the rest on the way back.
+        ASSERT_TRUE(driver.WaitUntil(1, [&] { return hammer->speed == 0; }));
+        EXPECT_NEAR(hero->mainWeapon->GetNormalTimeReload(), 0.5f, 0.02f);
         ASSERT_TRUE(driver.WaitUntil(2, [&] { return !hammer->IsActive(); }));
+        EXPECT_FLOAT_EQ(hero->mainWeapon->GetNormalTimeReload(), 1);
         EXPECT_LT(Distance(hammer->Position(), hero->Position()), 0.1f);
         // Out and back, each with its lightning.
         EXPECT_NEAR(kDummyHp - enemy->hpCurr, hero->GetAtk() * (2 + 0.3f) * 2 * throws, 0.1f);
