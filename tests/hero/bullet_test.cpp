@@ -242,5 +242,29 @@ TEST_F(Bullets, EveryWeaponAtEveryLevelKeepsToWhatItsShotCanServe) {
     }
 }
 
+TEST_F(Bullets, AnIdleTurretKeepsOneLoadAndItsBulletsGiveUpAVanishedTarget) {
+    hero->TakeUpWeapon(TypeWeapon::Summoner);
+    hero->mainWeapon->LevelUp(2);
+    hero->pauseWeapon = false;
+    // Two shots a reload; a reload every 0.8 s, and nothing in reach for three of them.
+    Do("wait 2.5");
+    const auto turrets = FindAll<CharacterGunAuto>();
+    ASSERT_EQ(turrets.Count(), 2);
+    EXPECT_TRUE(FindAll<BulletGunAuto>().empty());
+
+    // Within reach of both, which stand 2 from the hero, and behind the fan's aim.
+    const auto target = PlaceDummy<EnemySnake>({0, -0.8f});
+    target->defCurr = 0;
+    Do("wait 0.45");
+    EXPECT_NEAR((kDummyHp - target->hpCurr) / turrets[0]->atkCurr, 4, 0.01f)
+        << "a full load of two from each turret, not one for every reload it waited";
+
+    ASSERT_TRUE(driver.WaitUntil(1, [] { return !FindAll<BulletGunAuto>().empty(); }));
+    const auto bullet = FindAll<BulletGunAuto>()[0];
+    target->Kill();
+    Do("wait 0.05");
+    EXPECT_FALSE(bullet->IsActive());
+}
+
 }  // namespace
 }  // namespace game
