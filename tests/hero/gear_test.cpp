@@ -122,6 +122,8 @@ TEST_F(Gear, BerserkerKillsRaiseStatsStepByStepUpToTheirCaps) {
         suit.allGear.back()->Intialize(DataGear(Content::Json("GearInGame")), suit.bonusGear);
     }
 
+    const float defence = hero->defCurr;
+    const float attack = hero->atkCurr;
     Kill(10);
     EXPECT_EQ(hero->earnedDef, 0) << "the armour needs an 11th kill";
     Kill(40);
@@ -134,6 +136,8 @@ TEST_F(Gear, BerserkerKillsRaiseStatsStepByStepUpToTheirCaps) {
     Kill(50, 300);
     EXPECT_NEAR(hero->earnedDef, 2.01f, 0.001f);
     EXPECT_NEAR(hero->earnedAtk, 12.3f, 0.001f);
+    EXPECT_NEAR(hero->defCurr - defence, 2.01f, 0.001f);
+    EXPECT_NEAR(hero->atkCurr - attack, 12.3f, 0.001f);
     EXPECT_NEAR(hero->mainWeapon->fireReload, 0.75f * 0.6f, 0.001f);
 }
 
