@@ -106,6 +106,28 @@ TEST_F(Hero, TheUltimateWaitsTwoMinutesAndCountsThemDownWithoutPadding) {
     EXPECT_EQ(showing(), "");
 }
 
+TEST_F(Hero, ACharactersLevelGrowsItsAssetsStatsAndCountsFromOne) {
+    // The base rule, on the Fighter's 500 hit points, 30 attack, 10 defence and 75 speed. The hero's own
+    // rule leaves its level alone.
+    BaseCharacter& character = *hero;
+    const struct {
+        int level, reloadedAs;
+        float hp, atk, def;
+    } cases[] = {
+        {-3, 1, 500, 30, 10},   {0, 1, 500, 30, 10},     {1, 1, 500, 30, 10},
+        {3, 3, 550, 31.8f, 30}, {21, 21, 1000, 48, 210},
+    };
+    for (const auto& c : cases) {
+        character.levelCurr = c.level;
+        character.BaseCharacter::ReLoadData();
+        EXPECT_EQ(character.levelCurr, c.reloadedAs);
+        EXPECT_FLOAT_EQ(character.hpCurr, c.hp) << c.level;
+        EXPECT_FLOAT_EQ(character.atkCurr, c.atk) << c.level;
+        EXPECT_FLOAT_EQ(character.defCurr, c.def) << c.level;
+        EXPECT_FLOAT_EQ(character.speed, 0.75f) << c.level;
+    }
+}
+
 TEST_F(Hero, DefenceComesOffBeforeThePercentages) {
     const struct {
         float damage, treePercent, passive;
