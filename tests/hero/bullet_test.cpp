@@ -266,5 +266,20 @@ TEST_F(Bullets, AnIdleTurretKeepsOneLoadAndItsBulletsGiveUpAVanishedTarget) {
     EXPECT_FALSE(bullet->IsActive());
 }
 
+TEST_F(Bullets, AFallenTurretDiesInItsNextUpdateAndEndsAfterTheDeathWait) {
+    hero->TakeUpWeapon(TypeWeapon::Summoner);
+    hero->pauseWeapon = false;
+    const auto turret = FindAll<CharacterGunAuto>()[0];
+    Do("wait 0.5");
+    turret->hpCurr = 0;
+    driver.Frame();
+    EXPECT_TRUE(turret->isDead);
+    Do("wait 0.05");
+    EXPECT_EQ(turret->node->GetInChildren<Animator>()->State(), "Dead");
+    EXPECT_TRUE(turret->IsActive()) << "it waits 0.08 s";
+    Do("wait 0.1");
+    EXPECT_FALSE(turret->IsActive()) << "and the fan has put it back in its pool";
+}
+
 }  // namespace
 }  // namespace game
