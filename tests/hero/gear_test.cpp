@@ -122,6 +122,8 @@ TEST_F(Gear, BerserkerKillsRaiseStatsStepByStepUpToTheirCaps) {
         suit.allGear.back()->Intialize(DataGear(Content::Json("GearInGame")), suit.bonusGear);
     }
 
+    const float defence = hero->defCurr;
+    const float attack = hero->atkCurr;
     Kill(10);
     EXPECT_EQ(hero->earnedDef, 0) << "the armour needs an 11th kill";
     Kill(40);
@@ -134,6 +136,8 @@ TEST_F(Gear, BerserkerKillsRaiseStatsStepByStepUpToTheirCaps) {
     Kill(50, 300);
     EXPECT_NEAR(hero->earnedDef, 2.01f, 0.001f);
     EXPECT_NEAR(hero->earnedAtk, 12.3f, 0.001f);
+    EXPECT_NEAR(hero->defCurr - defence, 2.01f, 0.001f);
+    EXPECT_NEAR(hero->atkCurr - attack, 12.3f, 0.001f);
     EXPECT_NEAR(hero->mainWeapon->fireReload, 0.75f * 0.6f, 0.001f);
 }
 
@@ -249,6 +253,11 @@ TEST_F(Gear, TheBestLaserFiresTwoWiderVolleysWithADoubledBeam) {
     ASSERT_EQ(beams.Count(), 4);
     const float doubled = 2 * hero->mainWeapon->GetAtk();
     EXPECT_EQ(std::ranges::count_if(beams, [&](const auto& beam) { return beam->damage == doubled; }), 2);
+
+    hero->mainWeapon->LevelUp(5);
+    const int flying = FindAll<BulletFollowDirect>().Count();
+    hero->mainWeapon->Fire();
+    EXPECT_EQ(FindAll<BulletFollowDirect>().Count() - flying, 5) << "the top level's four and the gear's one";
 }
 
 TEST_F(Gear, TheBestHammerChainsFurtherAndItsSuperThunderLastsLonger) {
@@ -289,7 +298,11 @@ TEST_F(Gear, ARareHammerFliesBackAndIsThrownAgain) {
     for (int throws = 1; throws <= 2; ++throws) {
         ASSERT_TRUE(driver.WaitUntil(1, [] { return !FindAll<BulletThor>().empty(); }));
         const auto hammer = FindAll<BulletThor>()[0];
+        // The bar fills to half on the way out and the rest on the way back.
+        ASSERT_TRUE(driver.WaitUntil(1, [&] { return hammer->speed == 0; }));
+        EXPECT_NEAR(hero->mainWeapon->GetNormalTimeReload(), 0.5f, 0.02f);
         ASSERT_TRUE(driver.WaitUntil(2, [&] { return !hammer->IsActive(); }));
+        EXPECT_FLOAT_EQ(hero->mainWeapon->GetNormalTimeReload(), 1);
         EXPECT_LT(Distance(hammer->Position(), hero->Position()), 0.1f);
         // Out and back, each with its lightning.
         EXPECT_NEAR(kDummyHp - enemy->hpCurr, hero->GetAtk() * (2 + 0.3f) * 2 * throws, 0.1f);

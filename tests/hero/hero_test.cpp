@@ -1,8 +1,12 @@
+#include "battle_screens/hud/screen_gameplay.h"
 #include "battle_screens/perks/gacha_controller.h"
+#include "enemies/actors/mini_bosses.h"
 #include "enemies/actors/plain_enemies.h"
 #include "engine/anim/skeleton.h"
 #include "engine/engine.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "hero/bullets/base_bullet.h"
 #include "hero/character/hero_classes.h"
 #include "hero/skills/base_skill.h"
@@ -41,6 +45,87 @@ TEST_F(Hero, StatsAddFlatSourcesFirstAndFixedStatsReplaceThemAll) {
     // What a daily modifier adds to the fixed attack still counts.
     hero->BonusConfigCharacter.bonusAtk = 0.3f;
     EXPECT_FLOAT_EQ(hero->GetAtk(), 1.3f);
+}
+
+TEST_F(Hero, WalksAndReachesByEverySourceAndTheModesSpeedCountsTwice) {
+    // The Fighter's 75 make three units a second.
+    const struct {
+        float mode, tree, passive, growUp, walked;
+    } cases[] = {
+        {0, 0, 0, 0, 3},         {0.5f, 0, 0, 0, 3 * 1.5f * 1.5f},
+        {0, 20, 0, 0, 3.6f},     {0, 0, 0.5f, 0, 4.5f},
+        {0, 0, 0, 0.25f, 2.25f}, {0.5f, 20, 0.5f, 0.25f, 3 * 2.2f * 1.5f * 0.75f},
+    };
+    for (const auto& c : cases) {
+        hero->BonusConfigCharacter.bonusSpeed = c.mode;
+        hero->BonusSkillPoint.bonusSpeed = c.tree;
+        hero->BonusPasstive.mBonusSpeedMove = c.passive;
+        hero->BonusPasstive.mBonusSpeedGrowUp = c.growUp;
+        hero->AdapterPasstive();
+        EXPECT_NEAR(Walked(), c.walked, 0.02f)
+            << c.mode << " " << c.tree << " " << c.passive << " " << c.growUp;
+    }
+
+    hero->BonusPasstive.mBonusRangeCollected = 1.5f;
+    hero->BonusConfigCharacter.bonusRadiusItem = 0.2f;
+    hero->AdapterPasstive();
+    EXPECT_FLOAT_EQ(hero->raidusCollect, 2.7f);
+}
+
+TEST_F(Hero, TheTreeRaisesDamageToCreepsAndToBossesByTheirOwnShares) {
+    hero->BonusSkillPoint.increDamamgeCreep = 20;
+    hero->BonusSkillPoint.increDamamgeBoss = 50;
+    const auto creep = PlaceDummy<EnemySnake>({3, 0});
+    const auto boss = PlaceDummy<EnemyMiniBossSnake>({-3, 0});
+    creep->DoGetHit(100, {}, true);
+    boss->DoGetHit(100, {}, true);
+    EXPECT_EQ(kDummyHp - creep->hpCurr, 120);
+    EXPECT_EQ(kDummyHp - boss->hpCurr, 150);
+}
+
+TEST_F(Hero, TheUltimateWaitsTwoMinutesAndCountsThemDownWithoutPadding) {
+    const auto showing = [] {
+        ScreenGameplay::actionUpdateUI();
+        const ScreenGameplay& hud = *ScreenGameplay::uiGamePlay;
+        return hud.txtCoolDownTime->IsActive() ? hud.txtCoolDownTime->text : "";
+    };
+    EXPECT_EQ(showing(), "");
+    hero->ActivePower();
+    EXPECT_FLOAT_EQ(hero->timeUntimate, 120);
+    EXPECT_EQ(showing(), "2:0");
+    EXPECT_FLOAT_EQ(ScreenGameplay::uiGamePlay->imgFillUnltimate->fillAmount, 1);
+
+    Do("wait 1.5");
+    const float left = hero->timeUntimate;
+    hero->ActivePower();
+    EXPECT_FLOAT_EQ(hero->timeUntimate, left) << "the button does nothing while it cools down";
+    EXPECT_EQ(showing(), "1:58");
+    hero->timeUntimate = 65.5f;
+    EXPECT_EQ(showing(), "1:5");
+    hero->timeUntimate = 0;
+    EXPECT_EQ(showing(), "");
+}
+
+TEST_F(Hero, ACharactersLevelGrowsItsAssetsStatsAndCountsFromOne) {
+    // The base rule, on the Fighter's 500 hit points, 30 attack, 10 defence and 75 speed. The hero's own
+    // rule leaves its level alone.
+    BaseCharacter& character = *hero;
+    const struct {
+        int level, reloadedAs;
+        float hp, atk, def;
+    } cases[] = {
+        {-3, 1, 500, 30, 10},   {0, 1, 500, 30, 10},     {1, 1, 500, 30, 10},
+        {3, 3, 550, 31.8f, 30}, {21, 21, 1000, 48, 210},
+    };
+    for (const auto& c : cases) {
+        character.levelCurr = c.level;
+        character.BaseCharacter::ReLoadData();
+        EXPECT_EQ(character.levelCurr, c.reloadedAs);
+        EXPECT_FLOAT_EQ(character.hpCurr, c.hp) << c.level;
+        EXPECT_FLOAT_EQ(character.atkCurr, c.atk) << c.level;
+        EXPECT_FLOAT_EQ(character.defCurr, c.def) << c.level;
+        EXPECT_FLOAT_EQ(character.speed, 0.75f) << c.level;
+    }
 }
 
 TEST_F(Hero, DefenceComesOffBeforeThePercentages) {
@@ -94,6 +179,14 @@ TEST_F(Hero, ASlowEndsCleanlyEvenWhenItsSuccessorIsRefused) {
     EXPECT_NEAR(Walked(), 3, 0.01f);
     hero->DoGetHitSlow(5, 0.95f, 0);
     EXPECT_NEAR(Walked(), 0.3f, 0.01f);
+    // Sand slows in every physics step without damage, so that costs no hit point; a hit costs at least one.
+    EXPECT_EQ(hero->hpCurr, 500);
+    hero->DoGetHitSlow(5, 0.5f, 4);
+    EXPECT_EQ(hero->hpCurr, 499);
+    EXPECT_NEAR(Walked(), 1.5f, 0.01f);
+    hero->DoGetHitSlow(5, 1, 14);
+    EXPECT_EQ(hero->hpCurr, 495) << "a slow of 1 or more only hurts";
+    EXPECT_NEAR(Walked(), 3, 0.01f);
 
     hero->immuneDamge = true;
     hero->DoGetHitSlow(5, 0.5f, 0);

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(, Ultimates,
 
 TEST_F(Strikes, TheWizardsBoltsFallInViewFarFromTheOrigin) {
     EnterArena(CharacterWizard);
+    const StatusHero& stats = *hero->dataCharacter;
+    EXPECT_EQ((List<float>{stats.atk, stats.def, stats.hp}), (List<float>{50, 10, 600}));
     hero->SetPosition({60, 0});
     Do("wait 2");
     hero->ActivePower();
@@ -69,6 +71,7 @@ TEST_F(Strikes, TheWizardsBoltsFallInViewFarFromTheOrigin) {
     EXPECT_GT(blasts.Count(), 15);
     for (const auto& blast : blasts) {
         EXPECT_TRUE(CoreGame::IsInsideScreen(blast->Position()));
+        EXPECT_FLOAT_EQ(blast->damage, hero->GetAtk() * 12);
     }
 }
 

@@ -64,8 +64,11 @@ void GearBerserkerHat::ReloadData(const Row& row) {
 }
 
 void GearBerserkerArmor::ReloadData(const Row& row) {
-    CountKills(*this, row, kDefencePerKills,
-               [](PlayerCharacter& hero, float step) { hero.earnedDef += hero.dataCharacter->def * step; });
+    CountKills(*this, row, kDefencePerKills, [](PlayerCharacter& hero, float step) {
+        const float earned = hero.dataCharacter->def * step;
+        hero.defCurr += earned;
+        hero.earnedDef += earned;
+    });
 }
 
 void GearBerserkerBoosts::ReloadData(const Row& row) {
@@ -92,7 +95,9 @@ void GearBerserkerGloves::ReloadData(const Row& row) {
 
 void GearBerserkerNecklet::ReloadData(const Row& row) {
     CountKills(*this, row, kAttackPerKills, [](PlayerCharacter& hero, float step) {
-        hero.earnedAtk += hero.dataCharacter->atk * step;
+        const float earned = hero.dataCharacter->atk * step;
+        hero.atkCurr += earned;
+        hero.earnedAtk += earned;
         hero.mainWeapon->atk = hero.GetAtk();
     });
 }
