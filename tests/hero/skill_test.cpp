@@ -53,6 +53,16 @@ protected:
         }
     }
     static float Lost(const Ref<BaseEnemy>& enemy) { return kDummyHp - enemy->hpCurr; }
+    // How far the skill's first bomb slides in ten frames, once it is under way.
+    template <class Mine>
+    float SlideOfTenFrames(TypeSkill type, int level) {
+        AttackOnce(type, level);
+        Frames(3);
+        const auto bomb = FindAll<Mine>().at(0);
+        const float before = Distance(bomb->Position(), hero->Position());
+        Frames(10);
+        return Distance(bomb->Position(), hero->Position()) - before;
+    }
 };
 
 TEST_F(Skills, APuddleTicksTwiceASecondWithinItsRadiusAndCountsOnlyTheEntry) {
@@ -114,6 +124,14 @@ TEST_F(Skills, ABombIsHarmlessUntilItHasRestedAndThenMakesOneBlast) {
     Do("wait 4.7");
     EXPECT_TRUE(FindAll<BulletBomb>().empty());
     EXPECT_EQ(FindAll<BulletExplosion>().Count(), 1) << "the other goes off after six seconds";
+}
+
+TEST_F(Skills, PlainBombsSlideByTheFrameTimeAndEvolvedOnesByThePhysicsStep) {
+    // A frame of the fast clock lasts two physics steps.
+    Time::SetScale(2);
+    EXPECT_NEAR(SlideOfTenFrames<BulletBomb>(TypeSkill::SkillBomb, 0), 0.6667f, 1e-3f) << "2 a second";
+    EXPECT_NEAR(SlideOfTenFrames<BulletBombStun>(TypeSkill::SkillBombStun, 5), 0.1667f, 1e-3f);
+    EXPECT_NEAR(SlideOfTenFrames<BulletBombNuclear>(TypeSkill::SkillNuclear, 5), 0.1667f, 1e-3f);
 }
 
 TEST_F(Skills, TheBombNeverAwakensButItsEvolutionReplacesItAndStuns) {

@@ -25,8 +25,8 @@ void BulletCarrier::DoDestroy() {
     HeroBullet::DoDestroy();
 }
 
-bool BulletCarrier::MoveTo(Vec2 point, float unitsPerSecond) const {
-    SetPosition(MoveTowards(Position(), point, unitsPerSecond * Time::Delta()));
+bool BulletCarrier::MoveTo(Vec2 point, float unitsPerSecond, float seconds) const {
+    SetPosition(MoveTowards(Position(), point, unitsPerSecond * seconds));
     return Distance(Position(), point) < kArrivalDistance;
 }
 
@@ -43,7 +43,7 @@ void BulletMine::Lay(Vec2 place) {
 }
 
 void BulletMine::DoMove() {
-    if (body->IsSimulated() || !MoveTo(place_, speed)) return;
+    if (body->IsSimulated() || !MoveTo(place_, speed, SlideSeconds())) return;
     rested_ += Time::Delta();
     if (rested_ > kArmingSeconds) SetLive(true);
 }

@@ -25,8 +25,8 @@ protected:
         blast->Initlize();
         return blast;
     }
-    // One frame's way towards the point. True when it is there.
-    bool MoveTo(Vec2 point, float unitsPerSecond) const;
+    // One frame's way towards the point, `seconds` long. True when it is there.
+    bool MoveTo(Vec2 point, float unitsPerSecond, float seconds = Time::Delta()) const;
 };
 
 // A bomb that slides to its place, and is harmless until it has lain there for a moment. Its `speed` is in
@@ -39,6 +39,10 @@ public:
     void DoMove() override;
 
     void Lay(Vec2 place);
+
+protected:
+    // The seconds of one frame's slide.
+    virtual float SlideSeconds() const { return Time::Delta(); }
 
 private:
     void SetLive(bool live) const;
@@ -63,6 +67,8 @@ public:
 
 private:
     void Explosion() override;
+    // The evolved bombs slide by the physics step, whatever the frame lasts.
+    float SlideSeconds() const override { return Time::kStep; }
 };
 
 class BulletBombStun : public BulletMine {
@@ -74,6 +80,7 @@ public:
 
 private:
     void Explosion() override;
+    float SlideSeconds() const override { return Time::kStep; }
 };
 
 // The magic staff's orb. Only its blast does damage.
