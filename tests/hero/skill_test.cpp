@@ -184,6 +184,31 @@ TEST_F(Skills, PassivesScaleFromTheBaseValueHoweverOftenTheyAreApplied) {
     EXPECT_FLOAT_EQ(catapult->speedSkillActive, 1.35f);
     const auto enemy = Dummy({1.5f, 0});
     EXPECT_TRUE(driver.WaitUntil(0.5f, [&] { return enemy->IsContainEffHit(TypeEffect::Slow); }));
+    // What the row leaves of the speed, 1 - 0.2, raised by the template's 0.05 and the passive's half of it.
+    EXPECT_FLOAT_EQ(FindAll<BulletWave>().at(0)->percentSlow, 0.86f);
+}
+
+TEST_F(Skills, ABurstOfCardsStartsAFrameAfterTheFirstAttackAndATenthOfASecondAfterLaterOnes) {
+    Dummy({0, 4});
+    const int64_t learnt = Time::Frame();
+    Learn(TypeSkill::SkillThrowCard);
+    const auto cards = [this] { return FindAll<BulletCard>().Count(); };
+    Frames(1);
+    EXPECT_EQ(cards(), 0);
+    Frames(1);
+    EXPECT_EQ(cards(), 1);
+    Frames(4);
+    EXPECT_EQ(cards(), 1);
+    Frames(4);
+    EXPECT_EQ(cards(), 2) << "0.1 s apart";
+
+    ASSERT_TRUE(driver.WaitUntil(2, [&] { return cards() == 0; }));
+    while (cards() == 0 && Time::Frame() - learnt < 200) {
+        Frames(1);
+    }
+    // The second attack after 2.4 s of cool-down and a frame of rounding; then the rate's 0.1 s once more,
+    // where a fresh burst would shoot in the next frame.
+    EXPECT_NEAR(Time::Frame() - learnt, 1 + 146 + 7, 1);
 }
 
 TEST_F(Skills, SawsRestBetweenCoolDownsUntilTheyAreAwakened) {
