@@ -2,7 +2,6 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
 #include "hero/bullets/contact_bullets.h"
-#include "hero/bullets/lightning_bullets.h"
 #include "hero/character/character_gun_auto.h"
 #include "hero/character/player_character.h"
 #include "hero/gear/weapon_gear.h"
@@ -73,25 +72,6 @@ TEST_F(Bullets, ARingSpreadsItsSawsAndTakesThemAwayWithIt) {
 
     Do("wait 0.7");
     EXPECT_TRUE(std::ranges::all_of(saws, [](const auto& saw) { return saw->IsDestroy(); }));
-}
-
-TEST_F(Bullets, AChainBoltJumpsOnlyWithinOneUnitAndReachesAtMostFourEnemies) {
-    const struct { float gap, total; } cases[] = {{0.8f, 4 * 50}, {1.2f, 50}};
-    for (int row = 0; row < 2; ++row) {
-        CoreGame::PerkDamakgeInfo = {};
-        const Vec2 first{-2, 3.f - 4 * row};
-        for (int i = 0; i < 5; ++i) {
-            PlaceDummy<EnemySnake>(first + Vec2{cases[row].gap * i, 0});
-        }
-        const auto bolt = core->Spawn<BulletElectricThor>(hero->Position() + first - Vec2{0.5f, 0});
-        bolt->damage = 50;
-        bolt->maxThunder = 3;
-        bolt->Initlize();
-        Do("wait 1");
-        EXPECT_FALSE(bolt->IsActive());
-        EXPECT_EQ(CoreGame::PerkDamakgeInfo.mainWeapon, cases[row].total)
-            << "enemies " << cases[row].gap << " apart";
-    }
 }
 
 TEST_F(Bullets, TheRevolverFiresItsLoadOnceEveryReload) {

@@ -86,19 +86,23 @@ TEST_F(Strikes, TheSuperThunderDoesNotGrowWithEachLevelApplication) {
                     hero->GetAtk() * 17.5f);
 }
 
-TEST_F(Strikes, AChainBoltJumpsFourTimesAndIsSpent) {
+TEST_F(Strikes, AChainBoltJumpsFourTimesWithinOneUnitAndIsSpent) {
     EnterArena();
-    const auto first = Unarmoured({2, 0});
-    const auto second = Unarmoured({3.2f, 0});
-    Do("wait 0.1");
-    const auto bolt = core->Spawn<BulletElectricThor>(hero->Position() + Vec2{1, 0});
-    bolt->damage = hero->GetAtk();
-    bolt->maxThunder = 3;
-    bolt->Initlize();
-    Do("wait 1");
-    EXPECT_FALSE(bolt->IsActive());
-    EXPECT_NEAR(LossOf(*first), 2, 0.01f);
-    EXPECT_NEAR(LossOf(*second), 2, 0.01f);
+    const struct { float gap, firstLoss, secondLoss; } cases[] = {{0.9f, 2, 2}, {1.1f, 1, 0}};
+    for (int row = 0; row < 2; ++row) {
+        const Vec2 start{1, 2.f - 4 * row};
+        const auto first = Unarmoured(start + Vec2{0.5f, 0});
+        const auto second = Unarmoured(start + Vec2{0.5f + cases[row].gap, 0});
+        Do("wait 0.1");
+        const auto bolt = core->Spawn<BulletElectricThor>(hero->Position() + start);
+        bolt->damage = hero->GetAtk();
+        bolt->maxThunder = 3;
+        bolt->Initlize();
+        Do("wait 1");
+        EXPECT_FALSE(bolt->IsActive());
+        EXPECT_NEAR(LossOf(*first), cases[row].firstLoss, 0.01f) << cases[row].gap << " apart";
+        EXPECT_NEAR(LossOf(*second), cases[row].secondLoss, 0.01f) << cases[row].gap << " apart";
+    }
 }
 
 TEST_F(Strikes, AMissileThatFliesItsWholeWayLeavesTwoBlasts) {
