@@ -11,6 +11,7 @@
 #include "hero/bullets/slow_bullets.h"
 #include "hero/skills/base_skill.h"
 #include "hero/skills/bouncing_skills.h"
+#include "hero/skills/robot_skills.h"
 #include "support/arena_test.h"
 
 namespace game {
@@ -239,6 +240,29 @@ TEST_F(Skills, ABoltHoldsItsEnemyUntilThatLeavesTheBallsReach) {
     first->SetPosition(hero->Position() + Vec2{0, 4});
     Frames(2);
     EXPECT_EQ(bolt->Target.Get(), nearer.Get());
+}
+
+TEST_F(Skills, EachRobotFeedsItsLauncherFromItsOwnRowsAndThePassives) {
+    hero->BonusPasstive.mBonusSizeSkill = 0.3f;
+    const struct {
+        TypeSkill robot;
+        int level, missiles;
+        float factor, range, reload;
+    } cases[] = {
+        {TypeSkill::SkillRobotAutoAmin01, 2, 5, 1.32f, 6.24f, 2.5f},
+        {TypeSkill::SkillRobotAutoAmin02, 2, 3, 2.88f, 6.24f, 2.5f},
+        // Whatever its level, the union takes the awakened angel's row.
+        {TypeSkill::SkillRobotAutoAmin03, 0, 14, 3.4f, 7.15f, 2},
+    };
+    for (const auto& c : cases) {
+        const auto launcher = Learn(c.robot, c.level)->node->GetInChildren<WeaponMissibleHoming>();
+        ASSERT_TRUE(launcher) << EnumName(c.robot);
+        EXPECT_EQ(launcher->countBullet, c.missiles) << EnumName(c.robot);
+        EXPECT_FLOAT_EQ(launcher->atk, c.factor * hero->GetAtk()) << EnumName(c.robot);
+        EXPECT_FLOAT_EQ(launcher->range, c.range) << EnumName(c.robot);
+        EXPECT_FLOAT_EQ(launcher->fireReload, c.reload) << EnumName(c.robot);
+        EXPECT_FLOAT_EQ(launcher->sizeSkillActive, 1.3f) << "whatever the row";
+    }
 }
 
 TEST_F(Skills, TheTireAndTheStonesStayInViewFarFromTheOrigin) {
