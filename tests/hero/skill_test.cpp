@@ -171,6 +171,50 @@ TEST_F(Skills, BouldersFanOutLandAndRollOnAlsoWhenReused) {
     }
 }
 
+TEST_F(Skills, EachSkillReadsItsLevelsRowAndThePassivesScaleIt) {
+    BonusPasstive& passives = hero->BonusPasstive;
+    passives.mBonusAtk = 0.1f;
+    passives.mBonusSpeedAtk = 0.25f;
+    passives.mBounsTimeLifeSkill = 0.5f;
+    passives.mBonusSizeSkill = 0.2f;
+    passives.mBonusSpeedBullet = 0.5f;
+    // The second row of each, scaled; -1 where the row sets nothing that is seen.
+    const struct {
+        TypeSkill skill;
+        float coolDown, factor, size, speed, life;
+        int count;
+    } cases[] = {
+        {TypeSkill::SkillBomb, 3.375f, 2.05f, 1.2f, 3, 9, 3},
+        {TypeSkill::SkillThrowWeapon, 1.95f, 1.66f, 0.12f, 0.12f, 1.8f, 3},
+        {TypeSkill::SkillDeathSaw, 4.125f, 1.1f, 0.9f, 5.7f, 4.5f, 3},
+        {TypeSkill::SkillThrowCard, 1.8f, 1.35f, 1.08f, 0.21f, 1.35f, 3},
+        {TypeSkill::SkillReflectScreen, 0.75f, 2.96f, 1.32f, 8.625f, -1, -1},
+        {TypeSkill::SkillBombExplosion, 2.4f, 2.2f, 1.518f, 1.65f, -1, -1},
+        {TypeSkill::SkillElectric, -1, 0.58f, 2.16f, -1, 1.5f, 2},
+        {TypeSkill::SkillSlow, 3.75f, 0.62f, 0.96f, 3.75f, 3, 3},
+        {TypeSkill::SkillSoundWave, 2.7f, 1.53f, 2.76f, 1.95f, -1, -1},
+        {TypeSkill::SkillStoneFromSky, 3, 2.62f, 1.794f, 1.05f, -1, -1},
+        {TypeSkill::SkillChemicalBucket, 4.5f, 1.1f, 0.96f, 0.9f, -1, 3},
+        {TypeSkill::SkillReflectLimit, 3.375f, 1.475f, 1.2f, 10.5f, -1, 2},
+        {TypeSkill::SkillCatapul, 2.25f, 2.62f, 1.518f, 1.35f, 1.95f, 1},
+        {TypeSkill::SkillLineWeapon, -1, 2.7f, -1, -1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        const auto skill = Learn(c.skill, 1);
+        const auto expect = [&](float actual, float expected, const char* what) {
+            if (expected >= 0) {
+                EXPECT_NEAR(actual, expected, 1e-4f) << EnumName(c.skill) << " " << what;
+            }
+        };
+        expect(skill->timeDelaySkill, c.coolDown, "cool-down");
+        expect(skill->atkBounus, c.factor, "damage factor");
+        expect(skill->sizeSkillActive, c.size, "size");
+        expect(skill->speedSkillActive, c.speed, "speed");
+        expect(skill->timeLifeActiveSkill, c.life, "life");
+        expect(float(skill->countBullet), float(c.count), "count");
+    }
+}
+
 TEST_F(Skills, PassivesScaleFromTheBaseValueHoweverOftenTheyAreApplied) {
     const auto meteor = Learn(TypeSkill::SkillStoneFromSky);
     const auto catapult = Learn(TypeSkill::SkillCatapul);
