@@ -1,6 +1,7 @@
 #include "enemies/actors/plain_enemies.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
+#include "hero/bullets/bullet_auto_aim.h"
 #include "hero/bullets/contact_bullets.h"
 #include "hero/character/character_gun_auto.h"
 #include "hero/character/player_character.h"
@@ -72,6 +73,21 @@ TEST_F(Bullets, ARingSpreadsItsSawsAndTakesThemAwayWithIt) {
 
     Do("wait 0.7");
     EXPECT_TRUE(std::ranges::all_of(saws, [](const auto& saw) { return saw->IsDestroy(); }));
+}
+
+TEST_F(Bullets, AShurikenThatLosesItsTargetStandsAFrameThenEndsInTheFrameItArrivesWhereThatWas) {
+    const auto enemy = PlaceDummy<EnemySnake>({0, 3});
+    Do("wait 0.1");
+    const auto shuriken = core->Spawn<BulletAutoAim>(enemy->Position() - Vec2{0, 0.1f});
+    // A tenth of a unit a frame.
+    shuriken->speed = 6;
+    shuriken->Seek(*enemy);
+    enemy->canTarget = false;
+    shuriken->DoUpdate();
+    EXPECT_FALSE(shuriken->isDestroy);
+    EXPECT_NEAR(Distance(shuriken->Position(), enemy->Position()), 0.1f, 1e-4f);
+    shuriken->DoUpdate();
+    EXPECT_TRUE(shuriken->isDestroy);
 }
 
 TEST_F(Bullets, TheRevolverFiresItsLoadOnceEveryReload) {

@@ -47,9 +47,14 @@ void BulletAutoAim::DoMove() {
         FindTarget();
         if (!target_) return;
     }
-    if (target_) posTarget_ = target_->Position();
+    if (!target_) {
+        // Its last target is gone: it ends where that was.
+        SetPosition(MoveTowards(Position(), posTarget_, speed * Time::Delta()));
+        if (Distance(Position(), posTarget_) < kArrived) DoDestroy();
+        return;
+    }
+    posTarget_ = target_->Position();
     if (Distance(Position(), posTarget_) < kArrived) {
-        if (!target_) return DoDestroy();
         ++count_;
         FindTarget();
         if (!target_) return DoDestroy();
