@@ -330,6 +330,19 @@ TEST_F(Skills, TheTireAndTheStonesStayInViewFarFromTheOrigin) {
     EXPECT_TRUE(FindAll<BulletTrap>().empty()) << "only the evolved tire drops traps";
 }
 
+TEST_F(Skills, TheEvolvedTireDropsATwoSecondTrapEveryCoolDownOfPhysicsSteps) {
+    hero->BonusPasstive.mBonusSpeedAtk = 0.2f;
+    Learn(TypeSkill::SkillReflectScreen);
+    Learn(TypeSkill::SkillRefelctSlow, 5);
+    // Traps at once, after 0.8 s and after 1.6 s; a whole second apart there would be two.
+    Do("wait 1.7");
+    const auto traps = FindAll<BulletTrap>();
+    ASSERT_EQ(traps.Count(), 3);
+    EXPECT_FLOAT_EQ(traps[0]->timeLife, 2);
+    Do("wait 0.4");
+    EXPECT_EQ(FindAll<BulletTrap>().Count(), 2) << "the first has gone after its two seconds";
+}
+
 TEST_F(Skills, TheTiresBoxFollowsTheMapAndTheHerosBoxReachesJustBeyondTheView) {
     hero->SetPosition({2, -1});
     Frames(2);
