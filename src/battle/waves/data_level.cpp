@@ -49,12 +49,22 @@ public:
         return kinds;
     }
 
-    // "100,10-250,20"
+    // "100,10-250,20": whole numbers, as stats are.
     List<HpAtk> Pairs(std::string_view field) const {
         List<HpAtk> pairs;
         for (const std::string& entry : Entries(field)) {
-            const List<std::string> numbers = Split(entry, ",");
-            if (numbers.Count() < 2) Fail(field, fmt::format("'{}' is not a pair", entry));
+            const List<std::string> numbers = PairOf(field, entry);
+            pairs.push_back(
+                {static_cast<float>(ToInt(field, numbers[0])), static_cast<float>(ToInt(field, numbers[1]))});
+        }
+        return pairs;
+    }
+
+    // "1.5,1.2-2,1.4", read with a point whatever the player's language.
+    List<HpAtk> FloatPairs(std::string_view field) const {
+        List<HpAtk> pairs;
+        for (const std::string& entry : Entries(field)) {
+            const List<std::string> numbers = PairOf(field, entry);
             pairs.push_back({ToFloat(field, numbers[0]), ToFloat(field, numbers[1])});
         }
         return pairs;
@@ -78,6 +88,11 @@ private:
     }
     List<std::string> Entries(std::string_view field) const {
         return Text(field).empty() ? List<std::string>{} : Split(Text(field), "-");
+    }
+    List<std::string> PairOf(std::string_view field, const std::string& entry) const {
+        List<std::string> numbers = Split(entry, ",");
+        if (numbers.Count() < 2) Fail(field, fmt::format("'{}' is not a pair", entry));
+        return numbers;
     }
     int ToInt(std::string_view field, std::string_view text) const {
         const std::optional<int> value = ParseInt(text);
@@ -158,7 +173,7 @@ DataLevel DataLevel::Load(const Data& json) {
         .Type_Map = static_cast<TypeModeGamePlay>(map),
         .PvE_Battle_All_Enemy = read.Kinds("PvE_Battle_All_Enemy"),
         .powerUp = Clamp(read.Float("powerUp"), 1, kMaxPowerUp),
-        .mEnemyGrowth = read.Pairs("EnemyGrowth"),
+        .mEnemyGrowth = read.FloatPairs("EnemyGrowth"),
         .mStatsHero = read.Ints("statsHero"),
         .mListBoss2Random = read.Enemies("listBoss2Random", false),
         .mlistMiniBoss2Random = read.Enemies("listMiniBoss2Random", false),
