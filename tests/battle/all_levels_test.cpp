@@ -49,7 +49,17 @@ protected:
             CheckKinds(wave);
             CheckDrops(wave);
             if (wave.IsBossWave() || i == waves.Count() - 1) {
-                EXPECT_FALSE(wave.mCallListEnemy.Contains(TypeEnemy::Bird)) << "it would wander off for good";
+                EXPECT_FALSE(wave.mCallListEnemy.Contains(TypeEnemy::Bird) ||
+                             wave.mSpecialIDEnemy.Contains(TypeEnemy::Bird))
+                    << "it would wander off for good";
+            }
+            if (mode == SuperBig) {
+                // The rush knows neither formations nor random spawns; whatever a wave brings is a boss.
+                EXPECT_TRUE(wave.mSpecialIDEnemy.empty());
+                EXPECT_FALSE(wave.HasRandomSpawns());
+                for (const TypeEnemy kind : wave.mCallListEnemy) {
+                    EXPECT_EQ(RankOf(kind), EnemyRank::Boss) << ToInt(kind);
+                }
             }
             EXPECT_EQ(wave.IsBossWave(), wave.actionText == WaveWarning::Boss);
             if (!wave.IsBossWave()) continue;
