@@ -9,6 +9,7 @@
 #include "engine/io/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
+#include "engine/ui/image.h"
 #include "support/arena_test.h"
 
 namespace game {
@@ -84,6 +85,30 @@ TEST_F(Waves, ABossWaveClearsTheFieldAndHoldsTheClockAndTheLastWaveEndsTheBattle
     EXPECT_EQ(core->statusGame, TypeStatusGame::Play) << "the dying still count";
     driver.Wait(0.3f);
     EXPECT_EQ(core->statusGame, TypeStatusGame::WaitToCompleteGame);
+}
+
+TEST_F(Waves, TheClockStartsOneWaveAFrameAndTheBarAndTheViewFollowIt) {
+    const auto zoomed = [](int timing, int zoom) {
+        return fmt::format(R"("timing": {}, "timeUpdateSpawn": -1, "actionZoomMap": {})", timing, zoom);
+    };
+    Play(TypeModeGamePlay::Infinite, {Wave(0), zoomed(1, 50), zoomed(2, 142), Wave(3, Snakes(1))});
+    const Image& bar = *ScreenGameplay::uiGamePlay->imgLoadingWave;
+    EXPECT_EQ(bar.fillAmount, 0) << "the first wave is not counted";
+    director->speedZoomCam = 1000;
+    director->timeUpdate = 10;
+
+    // The view moves to a wave's size from the frame after the wave has started.
+    const struct {
+        float share;
+        float halfHeight;
+    } frames[] = {{0.5f, 6}, {0.75f, 3}, {1, 8.5f}, {1, 6}};
+    for (const auto& expected : frames) {
+        driver.Frame();
+        EXPECT_EQ(bar.fillAmount, expected.share);
+        EXPECT_FLOAT_EQ(Camera::Main()->halfHeight, expected.halfHeight);
+    }
+    EXPECT_TRUE(director->isEndWave);
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
 }
 
 TEST_F(Waves, TheWaveBarMarksEachBossWaveByItsNumber) {
