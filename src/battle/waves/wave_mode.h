@@ -61,6 +61,9 @@ protected:
 
     virtual void SpawnEnemyStart();
     void SpawnRandom();
+    // The kind of a random spawn, drawn by the wave's chances, and its stats; `None` when the draw falls
+    // beyond their sum.
+    TypeEnemy GetRandomEnemy(HpAtk& stats) const;
     void SpawnSpecial();
     // One enemy of a start group or a random spawn, with its drop and its scaled stats.
     Ref<BaseEnemy> Spawn(TypeEnemy kind, HpAtk stats, Source source);
