@@ -4,6 +4,7 @@
 #include "battle/core/items.h"
 #include "battle/core/map_spawn.h"
 #include "battle/core/ui_process.h"
+#include "battle/waves/wave_mode.h"
 #include "battle_screens/hud/screen_gameplay.h"
 #include "enemies/actors/plain_enemies.h"
 #include "engine/io/content.h"
@@ -85,6 +86,43 @@ TEST_F(Waves, ABossWaveClearsTheFieldAndHoldsTheClockAndTheLastWaveEndsTheBattle
     EXPECT_EQ(core->statusGame, TypeStatusGame::Play) << "the dying still count";
     driver.Wait(0.3f);
     EXPECT_EQ(core->statusGame, TypeStatusGame::WaitToCompleteGame);
+}
+
+TEST(WaveDraws, AChanceHoldsTheRollsFromTheSumBeforeItToItsOwnEnd) {
+    const struct {
+        List<int> percents;
+        int roll;
+        std::optional<int> index;
+    } cases[] = {
+        {{50, 30, 20}, 85, 2},
+        {{50, 30, 20}, 49, 0},
+        {{50, 30, 20}, 50, 1},
+        {{50, 30, 20}, 99, 2},
+        {{40, 30, 20, 10}, 75, 2},
+        {{40, 30, 20, 10}, 95, 3},
+        {{40, 30, 20, 10}, 10, 0},
+        // Short of 100, the rest draws nothing; a chance of 0 is never drawn.
+        {{30, 20}, 50, std::nullopt},
+        {{0, 100}, 0, 1},
+        {{}, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WaveMode::PickByChance(c.percents, c.roll), c.index) << c.roll;
+    }
+}
+
+TEST(WaveDraws, AFormationFillsRingsOfHalfAUnitOnItsSide) {
+    const List<Vec2> five = WaveMode::GetPosInsizeCirlce(5, WaveMode::GetDirectConfig(2) * 8.f);
+    const Vec2 expected[] = {{8, 0.5f}, {8, 0.5f}, {7.5f, 0}, {8, -0.5f}, {8.5f, 0}};
+    ASSERT_EQ(five.Count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(Distance(five[i], expected[i]), 0, 1e-5f) << i;
+    }
+    EXPECT_EQ(WaveMode::GetPosInsizeCirlce(7, {}).Count(), 7);
+    EXPECT_TRUE(WaveMode::GetPosInsizeCirlce(0, {}).empty());
+    EXPECT_EQ(WaveMode::GetDirectConfig(3), Vec2(0.5f, -0.5f));
+    EXPECT_EQ(WaveMode::GetDirectConfig(8), Vec2(0, 0));
+    EXPECT_EQ(WaveMode::GetDirectConfig(-1), Vec2(0, 0));
 }
 
 TEST_F(Waves, TheClockStartsOneWaveAFrameAndTheBarAndTheViewFollowIt) {

@@ -79,7 +79,10 @@ TypeItem WaveMode::GetRandomCrystal() const {
 }
 
 std::optional<int> WaveMode::DrawByChance(const List<int>& percents) {
-    int roll = Random::Int(0, 100);
+    return PickByChance(percents, Random::Int(0, 100));
+}
+
+std::optional<int> WaveMode::PickByChance(const List<int>& percents, int roll) {
     for (int i = 0; i < percents.Count(); ++i) {
         roll -= percents[i];
         if (roll < 0) return i;
