@@ -21,12 +21,12 @@ protected:
     static constexpr auto kNoSpawns = R"("timeUpdateSpawn": -1, "actionZoomMap": 100)";
 
     // Plays a level of birds and snakes with these waves. The hero neither fights, collects nor dies.
-    void Play(TypeModeGamePlay map, const List<std::string>& waves) {
+    void Play(TypeModeGamePlay map, const List<std::string>& waves, std::string_view enemies = "0-1") {
         const std::string folder = content_.Path() + "/DataLevel/Chapter_1/Chapter_1";
         std::filesystem::create_directories(folder);
         std::ofstream(folder + "/Chapter_1_9.json") << fmt::format(
-            R"({{"Type_Map": {}, "powerUp": 1.5, "PvE_Battle_All_Enemy": "0-1", "dataChapter": [{{{}}}]}})",
-            ToInt(map), Join(waves, "}, {"));
+            R"({{"Type_Map": {}, "powerUp": 1.5, "PvE_Battle_All_Enemy": "{}", "dataChapter": [{{{}}}]}})",
+            ToInt(map), enemies, Join(waves, "}, {"));
         Content::AddRoot(content_.Path());
         if (!driver.IsStarted()) StartAtHome();
         Do("battle Traditional 1 9 CharacterFighter\nimmortal on");
@@ -193,6 +193,31 @@ TEST_F(Waves, RandomSpawnsStopOnceTheFieldIsOverItsCap) {
         EXPECT_EQ(enemy->typeItem, TypeItem::CrystalsNormal);
     }
     EXPECT_EQ(Camera::Main()->halfHeight, 8.5f);
+}
+
+TEST_F(Waves, AWaveWithoutRandomSpawnsNeitherCullsNorRunsTheirCountdown) {
+    Play(TypeModeGamePlay::Infinite,
+         {R"("actionZoomMap": 100, "timeUpdateSpawn": 3, "countUpdateEnemy": 1, "totalEnemy": 9,
+             "autoSpawIDEnemy": "1", "chanceIDEnemySpawn": "100", "autoSpawIDEnemyStats": "1,1")",
+          Wave(1), Wave(100)});
+    RunToWave(2);
+    ASSERT_EQ(director->GetTotalEnemy(), 1);
+    const float countdown = director->timeUpdateSpawn;
+    EXPECT_NEAR(countdown, 2, 0.1);
+    const auto straggler = PlaceDummy<EnemySnake>({0, 30});
+    straggler->timeLife = 9;
+
+    driver.Wait(4);
+    EXPECT_EQ(director->timeUpdateSpawn, countdown);
+    EXPECT_TRUE(straggler->IsActive());
+    EXPECT_EQ(director->GetTotalEnemy(), 2);
+}
+
+TEST_F(Waves, TheMiniBossesDrawnAreTheKindsNamedSoAsOftenAsListed) {
+    Play(TypeModeGamePlay::Square, {Wave(0), Wave(100)}, "0-49-8-1-8-22");
+    using enum TypeEnemy;
+    EXPECT_EQ(director->containEnemyMiniBoss,
+              (List<TypeEnemy>{MiniBossSpider, MiniBossSpider, MiniBossBear2}));
 }
 
 TEST_F(Waves, AFormationCrossesTheFieldInStepAndLeaves) {
