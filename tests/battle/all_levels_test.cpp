@@ -179,6 +179,17 @@ TEST_F(AllLevels, KeepTheRulesOfTheirModeAndThePromisesOfTheirCard) {
         EXPECT_EQ(std::string("Art/Bosses/") + FindInRoster(last.mCallListEnemy[0])->className,
                   chapters.Items()[chest.mChapter]["childChapterSprsBoss"].Items()[chest.mMap].Text());
     }
+    // Each map keeps time its own way.
+    std::set<List<int>> rhythms;
+    for (const ChestChapterItem& chest : chests.mLsItem) {
+        if (chest.index % ChestChapter::kChestsPerMap != 1) continue;
+        List<int> timings;
+        for (const DataChapter1& wave :
+             DataLevel::Load(PrebMananger::GetDataLevel(chest.mChapter + 1, chest.mMap + 1)).dataChapter) {
+            timings.push_back(wave.timing);
+        }
+        EXPECT_TRUE(rhythms.insert(timings).second) << "map " << chest.mChapter + 1 << "-" << chest.mMap + 1;
+    }
     for (int kind = 0; kind <= ToInt(TypeEnemy::Pyramid89); ++kind) {
         const RosterEntry* entry = FindInRoster(static_cast<TypeEnemy>(kind));
         EXPECT_TRUE(!entry || seen.contains(entry->type)) << "no map has enemy " << kind;
