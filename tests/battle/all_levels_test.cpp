@@ -38,6 +38,9 @@ protected:
         if (mode == Survior || mode == DailyChallenage) {
             EXPECT_EQ(level_.mStatsHero.Count(), 3);
         }
+        if (mode == Survior) {
+            EXPECT_EQ(level_.Type_Map, TypeModeGamePlay::Square) << "its hearts fall around the middle";
+        }
         EXPECT_NE(level_.Type_Map, TypeModeGamePlay::Special);
 
         const List<DataChapter1>& waves = level_.dataChapter;
