@@ -315,6 +315,23 @@ TEST_F(Waves, AHeroAtTheSquaresTopWallStaysBelowTheHud) {
     EXPECT_TRUE(core->mapSpawn->transMaps[0]->Get<Graphic>()->Bounds().Contains(view.max));
 }
 
+TEST_F(Waves, TheRosterPoolsEachKindOnceAndMakesNothingItDoesNotHold) {
+    Play(TypeModeGamePlay::Square, {Wave(0), Wave(100)}, "2-2-10-15-60");
+    PoolMananger& pools = *core->myPool;
+    EXPECT_EQ(pools.GetPool("EnemyBee").Copies().size(), 50u);
+    EXPECT_EQ(pools.GetPool("EnemyMiniBossSnake").Copies().size(), 50u);
+    ASSERT_EQ(pools.GetPool("EnemyMiniBossBear").Copies().size(), 1u);
+    EXPECT_TRUE(director->GetEmemy(TypeEnemy::BossBear)->IsBoss());
+
+    EXPECT_FALSE(director->CreateItem(TypeItem::None));
+    EXPECT_FALSE(director->CreateItem(TypeItem{12}));
+    EXPECT_TRUE(director->CreateItem(TypeItem::ItemGold).As<ItemGold>());
+    for (const TypeEnemy kind : {TypeEnemy::None, TypeEnemy{60}, TypeEnemy{90}}) {
+        EXPECT_THROW(director->GetEmemy(kind), std::invalid_argument) << ToInt(kind);
+    }
+    EXPECT_THROW(director->GetEmemy(TypeEnemy::Snake), std::out_of_range) << "it has no pool";
+}
+
 TEST_F(Waves, StragglersVanishWithoutADropButABirdIsFetchedBack) {
     Play(TypeModeGamePlay::Infinite, {Wave(0), Wave(100)});
     const auto young = PlaceDummy<EnemySnake>({11, 0});
