@@ -38,6 +38,9 @@ protected:
         if (mode == Survior || mode == DailyChallenage) {
             EXPECT_EQ(level_.mStatsHero.Count(), 3);
         }
+        if (mode == Survior) {
+            EXPECT_EQ(level_.Type_Map, TypeModeGamePlay::Square) << "its hearts fall around the middle";
+        }
         EXPECT_NE(level_.Type_Map, TypeModeGamePlay::Special);
 
         const List<DataChapter1>& waves = level_.dataChapter;
@@ -49,7 +52,17 @@ protected:
             CheckKinds(wave);
             CheckDrops(wave);
             if (wave.IsBossWave() || i == waves.Count() - 1) {
-                EXPECT_FALSE(wave.mCallListEnemy.Contains(TypeEnemy::Bird)) << "it would wander off for good";
+                EXPECT_FALSE(wave.mCallListEnemy.Contains(TypeEnemy::Bird) ||
+                             wave.mSpecialIDEnemy.Contains(TypeEnemy::Bird))
+                    << "it would wander off for good";
+            }
+            if (mode == SuperBig) {
+                // The rush knows neither formations nor random spawns; whatever a wave brings is a boss.
+                EXPECT_TRUE(wave.mSpecialIDEnemy.empty());
+                EXPECT_FALSE(wave.HasRandomSpawns());
+                for (const TypeEnemy kind : wave.mCallListEnemy) {
+                    EXPECT_EQ(RankOf(kind), EnemyRank::Boss) << ToInt(kind);
+                }
             }
             EXPECT_EQ(wave.IsBossWave(), wave.actionText == WaveWarning::Boss);
             if (!wave.IsBossWave()) continue;
@@ -168,6 +181,17 @@ TEST_F(AllLevels, KeepTheRulesOfTheirModeAndThePromisesOfTheirCard) {
         ASSERT_TRUE(last.IsBossWave());
         EXPECT_EQ(std::string("Art/Bosses/") + FindInRoster(last.mCallListEnemy[0])->className,
                   chapters.Items()[chest.mChapter]["childChapterSprsBoss"].Items()[chest.mMap].Text());
+    }
+    // Each map keeps time its own way.
+    std::set<List<int>> rhythms;
+    for (const ChestChapterItem& chest : chests.mLsItem) {
+        if (chest.index % ChestChapter::kChestsPerMap != 1) continue;
+        List<int> timings;
+        for (const DataChapter1& wave :
+             DataLevel::Load(PrebMananger::GetDataLevel(chest.mChapter + 1, chest.mMap + 1)).dataChapter) {
+            timings.push_back(wave.timing);
+        }
+        EXPECT_TRUE(rhythms.insert(timings).second) << "map " << chest.mChapter + 1 << "-" << chest.mMap + 1;
     }
     for (int kind = 0; kind <= ToInt(TypeEnemy::Pyramid89); ++kind) {
         const RosterEntry* entry = FindInRoster(static_cast<TypeEnemy>(kind));

@@ -12,7 +12,7 @@ DataLevel Parse(const std::string& json) {
 }
 
 TEST_F(LevelData, ListsAreReadFromTheirTexts) {
-    const DataLevel level = Parse(R"({"EnemyGrowth": "1.5,1.2-2,1.4", "unknown": [1],
+    const DataLevel level = Parse(R"({"EnemyGrowth": "1.5,1.2-2,1.4", "powerUp": 0, "unknown": [1],
         "randomPowerEnemy": "90-110", "dataChapter": [
         {"callListEnemy": "1-9999", "statsEnemy": "100,10-250,20", "quantityEnemyFromList": "7-1",
          "startsHero": "3-4", "atkEnemy": "7"},
@@ -35,6 +35,9 @@ TEST_F(LevelData, AMistakeNamesItsFileWaveAndField) {
         {R"(, {"chanceDropCrystals": "10--90"})", "wave 1: chanceDropCrystals: '' is not a whole number"},
         {R"(, {"timing": 1.5})", "wave 1: timing: '1.5' is not a whole number"},
         {R"(, {"statsEnemy": "100"})", "wave 1: statsEnemy: '100' is not a pair"},
+        {R"(, {"autoSpawIDEnemyStats": "40,4-100.5,10"})",
+         "autoSpawIDEnemyStats: '100.5' is not a whole number"},
+        {R"(], "EnemyGrowth": "1.5,1-2", "x": [)", "EnemyGrowth: '2' is not a pair"},
         {R"(, {"callListEnemy": [1]})", "wave 1: callListEnemy: expected a number or a text"},
         {R"(, {"callListEnemy": "1-2", "statsEnemy": "5,5"})", "wave 1: statsEnemy: has fewer entries"},
         {R"(, {"dropHeartOrGold": "10-10-10"})", "wave 1: dropHeartOrGold: has more than two entries"},

@@ -4,11 +4,13 @@
 #include "battle/core/items.h"
 #include "battle/core/map_spawn.h"
 #include "battle/core/ui_process.h"
+#include "battle/waves/wave_mode.h"
 #include "battle_screens/hud/screen_gameplay.h"
 #include "enemies/actors/plain_enemies.h"
 #include "engine/io/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
+#include "engine/ui/image.h"
 #include "support/arena_test.h"
 
 namespace game {
@@ -19,12 +21,12 @@ protected:
     static constexpr auto kNoSpawns = R"("timeUpdateSpawn": -1, "actionZoomMap": 100)";
 
     // Plays a level of birds and snakes with these waves. The hero neither fights, collects nor dies.
-    void Play(TypeModeGamePlay map, const List<std::string>& waves) {
+    void Play(TypeModeGamePlay map, const List<std::string>& waves, std::string_view enemies = "0-1") {
         const std::string folder = content_.Path() + "/DataLevel/Chapter_1/Chapter_1";
         std::filesystem::create_directories(folder);
         std::ofstream(folder + "/Chapter_1_9.json") << fmt::format(
-            R"({{"Type_Map": {}, "powerUp": 1.5, "PvE_Battle_All_Enemy": "0-1", "dataChapter": [{{{}}}]}})",
-            ToInt(map), Join(waves, "}, {"));
+            R"({{"Type_Map": {}, "powerUp": 1.5, "PvE_Battle_All_Enemy": "{}", "dataChapter": [{{{}}}]}})",
+            ToInt(map), enemies, Join(waves, "}, {"));
         Content::AddRoot(content_.Path());
         if (!driver.IsStarted()) StartAtHome();
         Do("battle Traditional 1 9 CharacterFighter\nimmortal on");
@@ -86,6 +88,67 @@ TEST_F(Waves, ABossWaveClearsTheFieldAndHoldsTheClockAndTheLastWaveEndsTheBattle
     EXPECT_EQ(core->statusGame, TypeStatusGame::WaitToCompleteGame);
 }
 
+TEST(WaveDraws, AChanceHoldsTheRollsFromTheSumBeforeItToItsOwnEnd) {
+    const struct {
+        List<int> percents;
+        int roll;
+        std::optional<int> index;
+    } cases[] = {
+        {{50, 30, 20}, 85, 2},
+        {{50, 30, 20}, 49, 0},
+        {{50, 30, 20}, 50, 1},
+        {{50, 30, 20}, 99, 2},
+        {{40, 30, 20, 10}, 75, 2},
+        {{40, 30, 20, 10}, 95, 3},
+        {{40, 30, 20, 10}, 10, 0},
+        // Short of 100, the rest draws nothing; a chance of 0 is never drawn.
+        {{30, 20}, 50, std::nullopt},
+        {{0, 100}, 0, 1},
+        {{}, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WaveMode::PickByChance(c.percents, c.roll), c.index) << c.roll;
+    }
+}
+
+TEST(WaveDraws, AFormationFillsRingsOfHalfAUnitOnItsSide) {
+    const List<Vec2> five = WaveMode::GetPosInsizeCirlce(5, WaveMode::GetDirectConfig(2) * 8.f);
+    const Vec2 expected[] = {{8, 0.5f}, {8, 0.5f}, {7.5f, 0}, {8, -0.5f}, {8.5f, 0}};
+    ASSERT_EQ(five.Count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(Distance(five[i], expected[i]), 0, 1e-5f) << i;
+    }
+    EXPECT_EQ(WaveMode::GetPosInsizeCirlce(7, {}).Count(), 7);
+    EXPECT_TRUE(WaveMode::GetPosInsizeCirlce(0, {}).empty());
+    EXPECT_EQ(WaveMode::GetDirectConfig(3), Vec2(0.5f, -0.5f));
+    EXPECT_EQ(WaveMode::GetDirectConfig(8), Vec2(0, 0));
+    EXPECT_EQ(WaveMode::GetDirectConfig(-1), Vec2(0, 0));
+}
+
+TEST_F(Waves, TheClockStartsOneWaveAFrameAndTheBarAndTheViewFollowIt) {
+    const auto zoomed = [](int timing, int zoom) {
+        return fmt::format(R"("timing": {}, "timeUpdateSpawn": -1, "actionZoomMap": {})", timing, zoom);
+    };
+    Play(TypeModeGamePlay::Infinite, {Wave(0), zoomed(1, 50), zoomed(2, 142), Wave(3, Snakes(1))});
+    const Image& bar = *ScreenGameplay::uiGamePlay->imgLoadingWave;
+    EXPECT_EQ(bar.fillAmount, 0) << "the first wave is not counted";
+    director->speedZoomCam = 1000;
+    director->timeUpdate = 10;
+
+    // The view moves to a wave's size from the frame after the wave has started.
+    const struct {
+        float share;
+        float halfHeight;
+    } frames[] = {{0.5f, 6}, {0.75f, 3}, {1, 8.5f}, {1, 6}};
+    for (const auto& expected : frames) {
+        driver.Frame();
+        EXPECT_EQ(bar.fillAmount, expected.share);
+        EXPECT_FLOAT_EQ(Camera::Main()->halfHeight, expected.halfHeight);
+    }
+    EXPECT_TRUE(director->isEndWave);
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
+}
+
 TEST_F(Waves, TheWaveBarMarksEachBossWaveByItsNumber) {
     List<std::string> waves;
     for (int i = 0; i < 10; ++i) {
@@ -130,6 +193,31 @@ TEST_F(Waves, RandomSpawnsStopOnceTheFieldIsOverItsCap) {
         EXPECT_EQ(enemy->typeItem, TypeItem::CrystalsNormal);
     }
     EXPECT_EQ(Camera::Main()->halfHeight, 8.5f);
+}
+
+TEST_F(Waves, AWaveWithoutRandomSpawnsNeitherCullsNorRunsTheirCountdown) {
+    Play(TypeModeGamePlay::Infinite,
+         {R"("actionZoomMap": 100, "timeUpdateSpawn": 3, "countUpdateEnemy": 1, "totalEnemy": 9,
+             "autoSpawIDEnemy": "1", "chanceIDEnemySpawn": "100", "autoSpawIDEnemyStats": "1,1")",
+          Wave(1), Wave(100)});
+    RunToWave(2);
+    ASSERT_EQ(director->GetTotalEnemy(), 1);
+    const float countdown = director->timeUpdateSpawn;
+    EXPECT_NEAR(countdown, 2, 0.1);
+    const auto straggler = PlaceDummy<EnemySnake>({0, 30});
+    straggler->timeLife = 9;
+
+    driver.Wait(4);
+    EXPECT_EQ(director->timeUpdateSpawn, countdown);
+    EXPECT_TRUE(straggler->IsActive());
+    EXPECT_EQ(director->GetTotalEnemy(), 2);
+}
+
+TEST_F(Waves, TheMiniBossesDrawnAreTheKindsNamedSoAsOftenAsListed) {
+    Play(TypeModeGamePlay::Square, {Wave(0), Wave(100)}, "0-49-8-1-8-22");
+    using enum TypeEnemy;
+    EXPECT_EQ(director->containEnemyMiniBoss,
+              (List<TypeEnemy>{MiniBossSpider, MiniBossSpider, MiniBossBear2}));
 }
 
 TEST_F(Waves, AFormationCrossesTheFieldInStepAndLeaves) {
@@ -225,6 +313,23 @@ TEST_F(Waves, AHeroAtTheSquaresTopWallStaysBelowTheHud) {
     // With the boss bar, the HUD takes the top fifth of the screen.
     EXPECT_GT(view.max.y - (hero->Position().y + 0.7f), 2 * 7.2f / 5);
     EXPECT_TRUE(core->mapSpawn->transMaps[0]->Get<Graphic>()->Bounds().Contains(view.max));
+}
+
+TEST_F(Waves, TheRosterPoolsEachKindOnceAndMakesNothingItDoesNotHold) {
+    Play(TypeModeGamePlay::Square, {Wave(0), Wave(100)}, "2-2-10-15-60");
+    PoolMananger& pools = *core->myPool;
+    EXPECT_EQ(pools.GetPool("EnemyBee").Copies().size(), 50u);
+    EXPECT_EQ(pools.GetPool("EnemyMiniBossSnake").Copies().size(), 50u);
+    ASSERT_EQ(pools.GetPool("EnemyMiniBossBear").Copies().size(), 1u);
+    EXPECT_TRUE(director->GetEmemy(TypeEnemy::BossBear)->IsBoss());
+
+    EXPECT_FALSE(director->CreateItem(TypeItem::None));
+    EXPECT_FALSE(director->CreateItem(TypeItem{12}));
+    EXPECT_TRUE(director->CreateItem(TypeItem::ItemGold).As<ItemGold>());
+    for (const TypeEnemy kind : {TypeEnemy::None, TypeEnemy{60}, TypeEnemy{90}}) {
+        EXPECT_THROW(director->GetEmemy(kind), std::invalid_argument) << ToInt(kind);
+    }
+    EXPECT_THROW(director->GetEmemy(TypeEnemy::Snake), std::out_of_range) << "it has no pool";
 }
 
 TEST_F(Waves, StragglersVanishWithoutADropButABirdIsFetchedBack) {

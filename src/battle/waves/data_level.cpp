@@ -21,7 +21,7 @@ public:
     }
 
     // "1-5-12"
-    List<int> Ints(std::string_view field) const {
+    List<int> ToListInt(std::string_view field) const {
         List<int> values;
         for (const std::string& entry : Entries(field)) {
             values.push_back(ToInt(field, entry));
@@ -32,7 +32,7 @@ public:
     // Any number: the battle makes no pool for one that names no enemy.
     List<TypeEnemy> Kinds(std::string_view field) const {
         List<TypeEnemy> kinds;
-        for (int value : Ints(field)) {
+        for (int value : ToListInt(field)) {
             kinds.push_back(static_cast<TypeEnemy>(value));
         }
         return kinds;
@@ -49,12 +49,22 @@ public:
         return kinds;
     }
 
-    // "100,10-250,20"
-    List<HpAtk> Pairs(std::string_view field) const {
+    // "100,10-250,20": whole numbers, as stats are.
+    List<HpAtk> ToListListInit(std::string_view field) const {
         List<HpAtk> pairs;
         for (const std::string& entry : Entries(field)) {
-            const List<std::string> numbers = Split(entry, ",");
-            if (numbers.Count() < 2) Fail(field, fmt::format("'{}' is not a pair", entry));
+            const List<std::string> numbers = PairOf(field, entry);
+            pairs.push_back(
+                {static_cast<float>(ToInt(field, numbers[0])), static_cast<float>(ToInt(field, numbers[1]))});
+        }
+        return pairs;
+    }
+
+    // "1.5,1.2-2,1.4", read with a point whatever the player's language.
+    List<HpAtk> ToListListFloat(std::string_view field) const {
+        List<HpAtk> pairs;
+        for (const std::string& entry : Entries(field)) {
+            const List<std::string> numbers = PairOf(field, entry);
             pairs.push_back({ToFloat(field, numbers[0]), ToFloat(field, numbers[1])});
         }
         return pairs;
@@ -78,6 +88,11 @@ private:
     }
     List<std::string> Entries(std::string_view field) const {
         return Text(field).empty() ? List<std::string>{} : Split(Text(field), "-");
+    }
+    List<std::string> PairOf(std::string_view field, const std::string& entry) const {
+        List<std::string> numbers = Split(entry, ",");
+        if (numbers.Count() < 2) Fail(field, fmt::format("'{}' is not a pair", entry));
+        return numbers;
     }
     int ToInt(std::string_view field, std::string_view text) const {
         const std::optional<int> value = ParseInt(text);
@@ -104,33 +119,33 @@ DataChapter1 ReadWave(const FieldReader& read) {
         .timeDropRB = read.Int("timeDropRB"),
         .radiusDropRB = read.Int("radiusDropRB"),
         .speedUpEnemy = read.Int("speedUpEnemy"),
-        .mChanceDropCrystals = read.Ints("chanceDropCrystals"),
+        .mChanceDropCrystals = read.ToListInt("chanceDropCrystals"),
         .mCallListEnemy = read.Enemies("callListEnemy", true),
-        .mStatsEnemy = read.Pairs("statsEnemy"),
-        .mQuantityEnemyFromList = read.Ints("quantityEnemyFromList"),
+        .mStatsEnemy = read.ToListListInit("statsEnemy"),
+        .mQuantityEnemyFromList = read.ToListInt("quantityEnemyFromList"),
         .timeUpdateSpawn = read.Float("timeUpdateSpawn"),
         .countUpdateEnemy = read.Int("countUpdateEnemy"),
         .totalEnemy = read.Int("totalEnemy"),
         .mAutoSpawIDEnemy = read.Enemies("autoSpawIDEnemy", true),
-        .mAutoSpawIDEnemyStats = read.Pairs("autoSpawIDEnemyStats"),
-        .mChanceIDEnemySpawn = read.Ints("chanceIDEnemySpawn"),
+        .mAutoSpawIDEnemyStats = read.ToListListInit("autoSpawIDEnemyStats"),
+        .mChanceIDEnemySpawn = read.ToListInt("chanceIDEnemySpawn"),
         .mSpecialIDEnemy = read.Enemies("specialIDEnemy", false),
-        .mSpecialIDEnemyStats = read.Pairs("specialIDEnemyStats"),
-        .mSpecialIDEnemyQuantity = read.Ints("specialIDEnemyQuantity"),
-        .mSpecialShowIDCorner = read.Ints("specialShowIDCorner"),
+        .mSpecialIDEnemyStats = read.ToListListInit("specialIDEnemyStats"),
+        .mSpecialIDEnemyQuantity = read.ToListInt("specialIDEnemyQuantity"),
+        .mSpecialShowIDCorner = read.ToListInt("specialShowIDCorner"),
         .moveSpeed = read.Int("moveSpeed"),
-        .mStatsEnemyAutoSpawn = read.Pairs("statsEnemyAutoSpawn"),
+        .mStatsEnemyAutoSpawn = read.ToListListInit("statsEnemyAutoSpawn"),
         .mTimeAutoDead = read.Int("timeAutoDie"),
         .countDropCrystals = read.Int("countDropCrystals"),
         .timeDropCrystals = read.Float("timeDropCrystals"),
-        .mDropHeartOrGold = read.Ints("dropHeartOrGold"),
+        .mDropHeartOrGold = read.ToListInt("dropHeartOrGold"),
         .timeDropItem = read.Float("timeDropItem"),
-        .mChanceDropGold = read.Ints("chanceDropGold"),
-        .mCountDropGold = read.Ints("countDropGold"),
-        .mSpecialTypeShow = read.Ints("specialTypeShow"),
-        .mSpecialIDEnemyATK = read.Ints("specialIDEnemyATK"),
-        .mStartsHero = read.Ints("startsHero"),
-        .mAtkEnemy = read.Ints("atkEnemy"),
+        .mChanceDropGold = read.ToListInt("chanceDropGold"),
+        .mCountDropGold = read.ToListInt("countDropGold"),
+        .mSpecialTypeShow = read.ToListInt("specialTypeShow"),
+        .mSpecialIDEnemyATK = read.ToListInt("specialIDEnemyATK"),
+        .mStartsHero = read.ToListInt("startsHero"),
+        .mAtkEnemy = read.ToListInt("atkEnemy"),
     };
     read.RequireParallel("callListEnemy", "statsEnemy");
     read.RequireParallel("callListEnemy", "quantityEnemyFromList");
@@ -158,12 +173,12 @@ DataLevel DataLevel::Load(const Data& json) {
         .Type_Map = static_cast<TypeModeGamePlay>(map),
         .PvE_Battle_All_Enemy = read.Kinds("PvE_Battle_All_Enemy"),
         .powerUp = Clamp(read.Float("powerUp"), 1, kMaxPowerUp),
-        .mEnemyGrowth = read.Pairs("EnemyGrowth"),
-        .mStatsHero = read.Ints("statsHero"),
+        .mEnemyGrowth = read.ToListListFloat("EnemyGrowth"),
+        .mStatsHero = read.ToListInt("statsHero"),
         .mListBoss2Random = read.Enemies("listBoss2Random", false),
         .mlistMiniBoss2Random = read.Enemies("listMiniBoss2Random", false),
-        .mRandomPowerHero = read.Ints("randomPowerHero"),
-        .mRandomPowerEnemy = read.Ints("randomPowerEnemy"),
+        .mRandomPowerHero = read.ToListInt("randomPowerHero"),
+        .mRandomPowerEnemy = read.ToListInt("randomPowerEnemy"),
     };
     Log::Debug("Start Hero : {}", fmt::join(level.mStatsHero, "-"));
     for (const Data& wave : json["dataChapter"].Items()) {

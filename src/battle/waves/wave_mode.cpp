@@ -63,6 +63,7 @@ bool WaveMode::WaitsForEmptyField() {
     if (!director_.isEndWave && !director_.isBossWave) return false;
     if (director_.CountEnemy() > 0) return true;
     if (director_.isEndWave) {
+        Log::Debug("Win game");
         CoreGame::Instance()->WinGame();
     } else {
         Log::Debug("Win Boss");

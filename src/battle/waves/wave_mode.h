@@ -28,6 +28,8 @@ public:
     static List<Vec2> GetPosInsizeCirlce(int amount, Vec2 center);
     // The side 0..7 that a formation comes from, clockwise from the top. The diagonals are shorter.
     static Vec2 GetDirectConfig(int id);
+    // The index of the chance whose share of 0..99 holds `roll`; nothing when it lies beyond their sum.
+    static std::optional<int> PickByChance(const List<int>& percents, int roll);
 
 protected:
     enum class Source { StartGroup, Random };
@@ -61,6 +63,9 @@ protected:
 
     virtual void SpawnEnemyStart();
     void SpawnRandom();
+    // The kind of a random spawn, drawn by the wave's chances, and its stats; `None` when the draw falls
+    // beyond their sum.
+    TypeEnemy GetRandomEnemy(HpAtk& stats) const;
     void SpawnSpecial();
     // One enemy of a start group or a random spawn, with its drop and its scaled stats.
     Ref<BaseEnemy> Spawn(TypeEnemy kind, HpAtk stats, Source source);
@@ -73,7 +78,7 @@ protected:
     virtual void OnSpawned(BaseEnemy& /*enemy*/, Source /*source*/) {}
     HpAtk ByPowerUp(HpAtk stats) const { return {Level().powerUp * stats.hp, Level().powerUp * stats.atk}; }
     TypeItem GetRandomCrystal() const;
-    // The index that one draw of 0..99 falls on; nothing when it falls beyond the chances' sum.
+    // `PickByChance` with a random roll.
     static std::optional<int> DrawByChance(const List<int>& percents);
 
     LevelSpawnMng& director_;

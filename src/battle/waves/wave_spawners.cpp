@@ -27,10 +27,20 @@ void WaveMode::SpawnEnemyStart() {
 }
 
 void WaveMode::SpawnRandom() {
+    HpAtk stats;
+    const TypeEnemy kind = GetRandomEnemy(stats);
+    if (kind != TypeEnemy::None) Spawn(ResolveKind(kind, Source::Random), stats, Source::Random);
+}
+
+TypeEnemy WaveMode::GetRandomEnemy(HpAtk& stats) const {
     const std::optional<int> index = DrawByChance(Wave().mChanceIDEnemySpawn);
-    if (!index) return Log::Debug("{} : Enemy None", ConfigGame::Notice);
-    const TypeEnemy kind = ResolveKind(Wave().mAutoSpawIDEnemy[*index], Source::Random);
-    Spawn(kind, RandomSpawnStats(*index), Source::Random);
+    if (!index) {
+        Log::Debug("{} : Enemy None", ConfigGame::Notice);
+        stats = {100, 10};
+        return TypeEnemy::None;
+    }
+    stats = RandomSpawnStats(*index);
+    return Wave().mAutoSpawIDEnemy[*index];
 }
 
 void WaveMode::SpawnSpecial() {
@@ -69,7 +79,10 @@ TypeItem WaveMode::GetRandomCrystal() const {
 }
 
 std::optional<int> WaveMode::DrawByChance(const List<int>& percents) {
-    int roll = Random::Int(0, 100);
+    return PickByChance(percents, Random::Int(0, 100));
+}
+
+std::optional<int> WaveMode::PickByChance(const List<int>& percents, int roll) {
     for (int i = 0; i < percents.Count(); ++i) {
         roll -= percents[i];
         if (roll < 0) return i;
