@@ -250,5 +250,34 @@ TEST_F(Shop, TheBoxesKeepTheirOdds) {
     EXPECT_NEAR(gold[4], 225, 50);
 }
 
+TEST_F(Shop, TheSupplyKeepsItsOdds) {
+    constexpr int kDraws = 20000;
+    std::map<int, int> stars;
+    int super = 0;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        // Far from either guarantee, so that only luck speaks.
+        State().mCount10 = State().mCount40 = 1;
+        const GearPtr item = ChestDraws::GenSEquipment();
+        item->mIsSuperSet ? ++super : ++stars[item->mCurrStar];
+    }
+    EXPECT_NEAR(stars[1], 11600, 300);
+    EXPECT_NEAR(stars[2], 6400, 300);
+    EXPECT_NEAR(stars[4], 1900, 150);
+    EXPECT_NEAR(super, 100, 45);
+    EXPECT_EQ(stars.size(), 3);
+
+    std::map<int, int> kinds;
+    for (int draw = 0; draw < 2000; ++draw) {
+        State().mCount40 = Shops::kSuperPity - 1;
+        const GearPtr item = ChestDraws::GenSEquipment();
+        ASSERT_EQ(item->mCurrStar, 4);
+        ++kinds[item->mIdCfg];
+    }
+    EXPECT_EQ(kinds.size(), 6);
+    EXPECT_NEAR(kinds[9], 200, 50);
+    for (int id = 36; id <= 40; ++id)
+        EXPECT_NEAR(kinds[id], 360, 70) << id;
+}
+
 }  // namespace
 }  // namespace game
