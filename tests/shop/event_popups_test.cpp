@@ -123,10 +123,17 @@ TEST_F(EventPopups, EachGoalBoxPaysItsOwnContents) {
 }
 
 TEST_F(EventPopups, TheLongCalendarOpensAtItsNewestDayFromTheFifteenth) {
+    const auto scrolled = [] { return FindNode("Popup30daylogin/content")->AnchoredPosition().y; };
     auto& slots = Me().mMonthLogin->mStatus;
     std::fill_n(slots.begin(), 14, RewardStatus::Claimable);
     Open<Popup30daylogin>();
+    EXPECT_EQ(scrolled(), 0);
     Do("tap Popup30daylogin/day#1\ninclude tests/journeys/include/dismiss.drive");
+    Do("tap Popup30daylogin/btnClose");
+
+    slots[14] = RewardStatus::Claimed;
+    Open<Popup30daylogin>();
+    EXPECT_GT(scrolled(), 0);
     Do("tap Popup30daylogin/btnClose");
 
     slots.fill(RewardStatus::Claimable);
