@@ -4,6 +4,7 @@
 #include "framework/ui/menu.h"
 #include "profile/challenges/daily_challenge.h"
 #include "profile/events/quests.h"
+#include "profile/progress/game_progress.h"
 #include "profile/progress/stamina.h"
 #include "shop/events/login_popups.h"
 #include "shop/events/popup_7day_goal.h"
@@ -81,6 +82,23 @@ TEST_F(EventPopups, PlayOnYesterdaysChallengeShowsTodaysBeforeItTakesStamina) {
     ComeHome();
     Open<PopupDailyChallenge>();
     ClaimAt("PopupDailyChallenge/chest#2");
+}
+
+TEST_F(EventPopups, OnlyTheFirstTwoChaptersPictureTheDailyChallenge) {
+    const auto pictures = [this](int chapter, int map) {
+        Me().mGamePrg->mCurrChapter = chapter;
+        Me().mGamePrg->mCurrMap = map;
+        Open<PopupDailyChallenge>();
+        const std::string shown = FindNode("PopupDailyChallenge/mapImg")->Get<Image>()->sprite.Path() + " " +
+                                  FindNode("PopupDailyChallenge/bossImg")->Get<Image>()->sprite.Path();
+        Do("tap PopupDailyChallenge/btnClose\nwait 0.6");
+        return shown;
+    };
+    const std::string second = pictures(1, 2);
+    EXPECT_NE(pictures(0, 0), second);
+    EXPECT_EQ(pictures(1, 2), second);
+    // A later chapter keeps what the last showing had.
+    EXPECT_EQ(pictures(3, 1), second);
 }
 
 TEST_F(EventPopups, AClosingPopupTakesNoClaimAndOpensWholeAgain) {
