@@ -2,6 +2,7 @@
 
 #include "device/device.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "framework/native/my_app.h"
 #include "profile/events/achievement.h"
 #include "profile/events/quests.h"
@@ -11,6 +12,7 @@
 #include "profile/progress/bags.h"
 #include "profile/progress/piggy.h"
 #include "profile/shop/shops.h"
+#include "shop/refills/daily_limits.h"
 #include "shop/rewards/popup_shop_reward.h"
 #include "shop/screen/chest_draws.h"
 #include "support/home_test.h"
@@ -115,6 +117,27 @@ TEST_F(Shop, OneShortIsRefusedAndTheExactPriceBuys) {
     EXPECT_EQ(State().mLsDesign[0].mBuy, 0);
 }
 
+TEST_F(Shop, EachHeroPackPaysTheCountOnItsButton) {
+    const auto heroPieces = [] {
+        int pieces = 0;
+        for (const RewardId id : HeroPieceRewards())
+            pieces += Me().mBag->GetNumberPiece(ToInt(id));
+        return pieces;
+    };
+    Me().mRuby = 3800;
+    Open();
+    for (const auto& [button, count] : {std::pair{"hero1", 5}, {"hero2", 20}, {"hero3", 50}}) {
+        SCOPED_TRACE(button);
+        const Node& card = *drive::screen::FindNode(fmt::format("ScreenShop/{}", button));
+        EXPECT_EQ(card.Find("caption")->Get<Label>()->text, fmt::format("Open x{}", count));
+        const int before = heroPieces();
+        Tap(button);
+        EXPECT_EQ(heroPieces(), before + count);
+        Dismiss();
+    }
+    EXPECT_EQ(Me().mRuby, 0);
+}
+
 TEST_F(Shop, OnlyDailyOffersFinishTheQuestAndGoldPacksCountForNoAchievement) {
     const auto questDone = [] {
         return Me().mDailyQuest->mSttQuest[ToInt(DailyQuest::TypeDailyQuest::Shop)];
@@ -205,6 +228,23 @@ TEST_F(Shop, AChestClosedEarlyLeavesNothingBehindForTheNext) {
     Do("wait 5\nexpect node PopupShopReward/ruong\nexpect no-node PopupShopReward/ruongVang");
     EXPECT_EQ(FindAll<SlotRewardShopElement>().Count(), 1);
     Do(fmt::format("expect text \"{}\"", Equipment::GetName(Me().mEquipment->mLsItem.back()->mIdCfg)));
+    Dismiss();
+
+    State().mKeyGold = 1;
+    Open(TypePackShop::PChestGold);
+    Tap("btnGold");
+    Do("wait 2\nexpect node PopupShopReward/ruongVang\nexpect no-node PopupShopReward/ruong");
+}
+
+// The offers' daily counts lapse at the very second the day ends.
+TEST_F(Shop, ADailyCountLapsesAtTheDayEnd) {
+    int taken = Shops::kGiftsPerDay;
+    int64_t dayEnd = Me().ServerNow() + 1;
+    EXPECT_EQ(DailyCount(taken, dayEnd).Taken(), Shops::kGiftsPerDay);
+    dayEnd -= 1;
+    EXPECT_EQ(DailyCount(taken, dayEnd).Taken(), 0);
+    EXPECT_EQ(DailyCount(taken, dayEnd).Take(Me().ServerNow()), 1);
+    EXPECT_EQ(dayEnd, EndOfDay(Me().ServerNow()));
 }
 
 TEST_F(Shop, TheGuaranteedDrawsComeOnTime) {
