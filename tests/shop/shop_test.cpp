@@ -108,6 +108,12 @@ TEST_F(Shop, OneShortIsRefusedAndTheExactPriceBuys) {
     EXPECT_EQ(Count(Achieved::Chest), 3);
     EXPECT_EQ(Count(Achieved::Ruby), 3780);
     EXPECT_EQ(Me().mWeekEvent->mNumbers[ToInt(WeekEvent::TypeWeekEvent::Chest)], 0);
+    // Only a gold box counts for the goal of gold chests.
+    State().mKeyGold = 1;
+    Tap("btnGold");
+    Dismiss();
+    EXPECT_EQ(Count(Achieved::Chest), 4);
+    EXPECT_EQ(Me().mWeekEvent->mNumbers[ToInt(WeekEvent::TypeWeekEvent::Chest)], 1);
 
     Me().mGold = State().mLsDesign[0].mPrice - 1;
     Tap("design1");
@@ -154,6 +160,14 @@ TEST_F(Shop, OnlyDailyOffersFinishTheQuestAndGoldPacksCountForNoAchievement) {
     Tap("design1");
     Confirm();
     EXPECT_TRUE(questDone());
+    Dismiss();
+
+    // A daily gear offer's rubies do count.
+    Me().mRuby = State().mLsGear[0].mPrice;
+    Tap("gear1");
+    Do("wait 0.5\ntap PopupConfirmGear/btnBuy\nwait 0.5");
+    EXPECT_EQ(Me().mRuby, 0);
+    EXPECT_EQ(Count(Achieved::Ruby), State().mLsGear[0].mPrice);
 }
 
 TEST_F(Shop, WithoutAVideoTheFreeBoxStaysShutAndOnOffer) {
@@ -188,6 +202,20 @@ TEST_F(Shop, OnlyAPaymentThatIsGrantedIsReported) {
                              "dunmarrow_package=ruby_iap_pack5-dunmarrow_position=tab_pack_ruby"}) {
         EXPECT_NE(reports.find(part), std::string::npos) << reports;
     }
+}
+
+TEST_F(Shop, APaymentThatArrivesInBattleIsGrantedThereAndCountsForTheGoals) {
+    using Goal = WeekEvent::TypeWeekEvent;
+    Open();
+    Do("device manual");
+    Tap("ruby2");
+    Do("battle Traditional 1 1 CharacterFighter");
+    Do("message MyApp nativeOnResultProduct 1=;=com.dunmarrel.ruby5=;=c=;=order\nwait 0.2");
+    Do("expect no-panel PopupRewardMain");
+    EXPECT_EQ(Me().mRuby, 500);
+    EXPECT_EQ(Me().mWeekEvent->mNumbers[ToInt(Goal::Ruby)], 500);
+    EXPECT_EQ(Me().mWeekEvent->mNumbers[ToInt(Goal::Ruby2)], 500);
+    Do(R"(expect saved "\"ruby\":500,")");
 }
 
 TEST_F(Shop, EachPiggyBankOpensByItselfAndPaysWhatItShows) {
