@@ -4,6 +4,7 @@
 #include "framework/ui/menu.h"
 #include "profile/challenges/daily_challenge.h"
 #include "profile/events/quests.h"
+#include "profile/progress/game_progress.h"
 #include "profile/progress/stamina.h"
 #include "shop/events/login_popups.h"
 #include "shop/events/popup_7day_goal.h"
@@ -83,6 +84,23 @@ TEST_F(EventPopups, PlayOnYesterdaysChallengeShowsTodaysBeforeItTakesStamina) {
     ClaimAt("PopupDailyChallenge/chest#2");
 }
 
+TEST_F(EventPopups, OnlyTheFirstTwoChaptersPictureTheDailyChallenge) {
+    const auto pictures = [this](int chapter, int map) {
+        Me().mGamePrg->mCurrChapter = chapter;
+        Me().mGamePrg->mCurrMap = map;
+        Open<PopupDailyChallenge>();
+        const std::string shown = FindNode("PopupDailyChallenge/mapImg")->Get<Image>()->sprite.Path() + " " +
+                                  FindNode("PopupDailyChallenge/bossImg")->Get<Image>()->sprite.Path();
+        Do("tap PopupDailyChallenge/btnClose\nwait 0.6");
+        return shown;
+    };
+    const std::string second = pictures(1, 2);
+    EXPECT_NE(pictures(0, 0), second);
+    EXPECT_EQ(pictures(1, 2), second);
+    // A later chapter keeps what the last showing had.
+    EXPECT_EQ(pictures(3, 1), second);
+}
+
 TEST_F(EventPopups, AClosingPopupTakesNoClaimAndOpensWholeAgain) {
     const auto check = [this]<class Popup>(const std::string& name, const std::string& chest) {
         Open<Popup>();
@@ -123,10 +141,17 @@ TEST_F(EventPopups, EachGoalBoxPaysItsOwnContents) {
 }
 
 TEST_F(EventPopups, TheLongCalendarOpensAtItsNewestDayFromTheFifteenth) {
+    const auto scrolled = [] { return FindNode("Popup30daylogin/content")->AnchoredPosition().y; };
     auto& slots = Me().mMonthLogin->mStatus;
     std::fill_n(slots.begin(), 14, RewardStatus::Claimable);
     Open<Popup30daylogin>();
+    EXPECT_EQ(scrolled(), 0);
     Do("tap Popup30daylogin/day#1\ninclude tests/journeys/include/dismiss.drive");
+    Do("tap Popup30daylogin/btnClose");
+
+    slots[14] = RewardStatus::Claimed;
+    Open<Popup30daylogin>();
+    EXPECT_GT(scrolled(), 0);
     Do("tap Popup30daylogin/btnClose");
 
     slots.fill(RewardStatus::Claimable);

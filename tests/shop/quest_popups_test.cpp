@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/ui/menu.h"
+#include "profile/events/patrol.h"
 #include "profile/events/quests.h"
 #include "profile/progress/stamina.h"
 #include "shop/rewards/slot_reward_element.h"
@@ -78,6 +79,19 @@ TEST_F(QuestPopups, PlayWithoutStaminaOffersARefillThatPaysWhatItsLabelsSay) {
     Do("tap PopupStamina/btnClose\nwait 0.5\ntap ScreenBattle/btPatrol\nwait 0.5");
     Do("tap PopupAFK/btnQuickEarn\nwait 0.5\ntap PopupAFKquick/btClaim");
     EXPECT_EQ(TextOf("PopupAFKquick/cost"), std::to_string(24 - Me().mStamina->mCurrStamina));
+}
+
+TEST_F(QuestPopups, OnlyALaterVideoOfTheDayWaitsForTheLast) {
+    Patrol& patrol = *Me().mPatrol;
+    Do("tap ScreenBattle/btPatrol\nwait 0.5\ntap PopupAFK/btnQuickEarn\nwait 0.5");
+    patrol.mTimeWaitAds = Me().ServerNow();
+    patrol.mNumAds = Patrol::kQuickClaimsPerDay - 1;
+    Do("wait 0.3\nexpect text 05:0");
+    EXPECT_FALSE(FindNode("PopupAFKquick/btAds")->Get<Button>()->interactable);
+    // The day's first.
+    patrol.mNumAds = Patrol::kQuickClaimsPerDay;
+    Do("wait 0.3\nexpect text \"Watch ADS\"");
+    EXPECT_TRUE(FindNode("PopupAFKquick/btAds")->Get<Button>()->interactable);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "device/device.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "framework/native/my_app.h"
 #include "profile/events/achievement.h"
 #include "profile/events/quests.h"
@@ -11,6 +12,7 @@
 #include "profile/progress/bags.h"
 #include "profile/progress/piggy.h"
 #include "profile/shop/shops.h"
+#include "shop/refills/daily_limits.h"
 #include "shop/rewards/popup_shop_reward.h"
 #include "shop/screen/chest_draws.h"
 #include "support/home_test.h"
@@ -106,6 +108,12 @@ TEST_F(Shop, OneShortIsRefusedAndTheExactPriceBuys) {
     EXPECT_EQ(Count(Achieved::Chest), 3);
     EXPECT_EQ(Count(Achieved::Ruby), 3780);
     EXPECT_EQ(Me().mWeekEvent->mNumbers[ToInt(WeekEvent::TypeWeekEvent::Chest)], 0);
+    // Only a gold box counts for the goal of gold chests.
+    State().mKeyGold = 1;
+    Tap("btnGold");
+    Dismiss();
+    EXPECT_EQ(Count(Achieved::Chest), 4);
+    EXPECT_EQ(Me().mWeekEvent->mNumbers[ToInt(WeekEvent::TypeWeekEvent::Chest)], 1);
 
     Me().mGold = State().mLsDesign[0].mPrice - 1;
     Tap("design1");
@@ -113,6 +121,27 @@ TEST_F(Shop, OneShortIsRefusedAndTheExactPriceBuys) {
     Confirm();
     Do("expect text \"Not enough gold\"\nuntil-reachable 0.1 ScreenShop/gold1");
     EXPECT_EQ(State().mLsDesign[0].mBuy, 0);
+}
+
+TEST_F(Shop, EachHeroPackPaysTheCountOnItsButton) {
+    const auto heroPieces = [] {
+        int pieces = 0;
+        for (const RewardId id : HeroPieceRewards())
+            pieces += Me().mBag->GetNumberPiece(ToInt(id));
+        return pieces;
+    };
+    Me().mRuby = 3800;
+    Open();
+    for (const auto& [button, count] : {std::pair{"hero1", 5}, {"hero2", 20}, {"hero3", 50}}) {
+        SCOPED_TRACE(button);
+        const Node& card = *drive::screen::FindNode(fmt::format("ScreenShop/{}", button));
+        EXPECT_EQ(card.Find("caption")->Get<Label>()->text, fmt::format("Open x{}", count));
+        const int before = heroPieces();
+        Tap(button);
+        EXPECT_EQ(heroPieces(), before + count);
+        Dismiss();
+    }
+    EXPECT_EQ(Me().mRuby, 0);
 }
 
 TEST_F(Shop, OnlyDailyOffersFinishTheQuestAndGoldPacksCountForNoAchievement) {
@@ -131,6 +160,14 @@ TEST_F(Shop, OnlyDailyOffersFinishTheQuestAndGoldPacksCountForNoAchievement) {
     Tap("design1");
     Confirm();
     EXPECT_TRUE(questDone());
+    Dismiss();
+
+    // A daily gear offer's rubies do count.
+    Me().mRuby = State().mLsGear[0].mPrice;
+    Tap("gear1");
+    Do("wait 0.5\ntap PopupConfirmGear/btnBuy\nwait 0.5");
+    EXPECT_EQ(Me().mRuby, 0);
+    EXPECT_EQ(Count(Achieved::Ruby), State().mLsGear[0].mPrice);
 }
 
 TEST_F(Shop, WithoutAVideoTheFreeBoxStaysShutAndOnOffer) {
@@ -165,6 +202,20 @@ TEST_F(Shop, OnlyAPaymentThatIsGrantedIsReported) {
                              "dunmarrow_package=ruby_iap_pack5-dunmarrow_position=tab_pack_ruby"}) {
         EXPECT_NE(reports.find(part), std::string::npos) << reports;
     }
+}
+
+TEST_F(Shop, APaymentThatArrivesInBattleIsGrantedThereAndCountsForTheGoals) {
+    using Goal = WeekEvent::TypeWeekEvent;
+    Open();
+    Do("device manual");
+    Tap("ruby2");
+    Do("battle Traditional 1 1 CharacterFighter");
+    Do("message MyApp nativeOnResultProduct 1=;=com.dunmarrel.ruby5=;=c=;=order\nwait 0.2");
+    Do("expect no-panel PopupRewardMain");
+    EXPECT_EQ(Me().mRuby, 500);
+    EXPECT_EQ(Me().mWeekEvent->mNumbers[ToInt(Goal::Ruby)], 500);
+    EXPECT_EQ(Me().mWeekEvent->mNumbers[ToInt(Goal::Ruby2)], 500);
+    Do(R"(expect saved "\"ruby\":500,")");
 }
 
 TEST_F(Shop, EachPiggyBankOpensByItselfAndPaysWhatItShows) {
@@ -205,6 +256,23 @@ TEST_F(Shop, AChestClosedEarlyLeavesNothingBehindForTheNext) {
     Do("wait 5\nexpect node PopupShopReward/ruong\nexpect no-node PopupShopReward/ruongVang");
     EXPECT_EQ(FindAll<SlotRewardShopElement>().Count(), 1);
     Do(fmt::format("expect text \"{}\"", Equipment::GetName(Me().mEquipment->mLsItem.back()->mIdCfg)));
+    Dismiss();
+
+    State().mKeyGold = 1;
+    Open(TypePackShop::PChestGold);
+    Tap("btnGold");
+    Do("wait 2\nexpect node PopupShopReward/ruongVang\nexpect no-node PopupShopReward/ruong");
+}
+
+// The offers' daily counts lapse at the very second the day ends.
+TEST_F(Shop, ADailyCountLapsesAtTheDayEnd) {
+    int taken = Shops::kGiftsPerDay;
+    int64_t dayEnd = Me().ServerNow() + 1;
+    EXPECT_EQ(DailyCount(taken, dayEnd).Taken(), Shops::kGiftsPerDay);
+    dayEnd -= 1;
+    EXPECT_EQ(DailyCount(taken, dayEnd).Taken(), 0);
+    EXPECT_EQ(DailyCount(taken, dayEnd).Take(Me().ServerNow()), 1);
+    EXPECT_EQ(dayEnd, EndOfDay(Me().ServerNow()));
 }
 
 TEST_F(Shop, TheGuaranteedDrawsComeOnTime) {
@@ -248,6 +316,35 @@ TEST_F(Shop, TheBoxesKeepTheirOdds) {
     EXPECT_NEAR(gold[1], 2925, 110);
     EXPECT_NEAR(gold[2], 1350, 110);
     EXPECT_NEAR(gold[4], 225, 50);
+}
+
+TEST_F(Shop, TheSupplyKeepsItsOdds) {
+    constexpr int kDraws = 20000;
+    std::map<int, int> stars;
+    int super = 0;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        // Far from either guarantee, so that only luck speaks.
+        State().mCount10 = State().mCount40 = 1;
+        const GearPtr item = ChestDraws::GenSEquipment();
+        item->mIsSuperSet ? ++super : ++stars[item->mCurrStar];
+    }
+    EXPECT_NEAR(stars[1], 11600, 300);
+    EXPECT_NEAR(stars[2], 6400, 300);
+    EXPECT_NEAR(stars[4], 1900, 150);
+    EXPECT_NEAR(super, 100, 45);
+    EXPECT_EQ(stars.size(), 3);
+
+    std::map<int, int> kinds;
+    for (int draw = 0; draw < 2000; ++draw) {
+        State().mCount40 = Shops::kSuperPity - 1;
+        const GearPtr item = ChestDraws::GenSEquipment();
+        ASSERT_EQ(item->mCurrStar, 4);
+        ++kinds[item->mIdCfg];
+    }
+    EXPECT_EQ(kinds.size(), 6);
+    EXPECT_NEAR(kinds[9], 200, 50);
+    for (int id = 36; id <= 40; ++id)
+        EXPECT_NEAR(kinds[id], 360, 70) << id;
 }
 
 }  // namespace

@@ -58,17 +58,26 @@ void LoginDayElement::SetDay(LoginCalendarView& controller, int day, const Prize
 
 void LoginDayElement::Initdata(Status state) {
     mState_ = state;
-    const bool canClaim = state == Status::Claimable;
-    lockImg_->SetActive(state == Status::NotYet);
-    claimText_->SetActive(canClaim);
+    switch (state) {
+        case Status::NotYet: SetVisual(true, false, false, false, false); break;
+        case Status::Claimable: SetVisual(false, true, false, false, true); break;
+        case Status::Missed: SetVisual(false, false, true, false, false); break;
+        case Status::Claimed: SetVisual(false, false, true, true, false); break;
+    }
+}
+
+void LoginDayElement::SetVisual(bool lockImg, bool claimText, bool bgDen, bool tickImg, bool canClaim) {
+    lockImg_->SetActive(lockImg);
+    claimText_->SetActive(claimText);
     glow_->SetActive(canClaim);
-    bgDen_->SetActive(state == Status::Missed || state == Status::Claimed);
-    tickImg_->SetActive(state == Status::Claimed);
+    bgDen_->SetActive(bgDen);
+    tickImg_->SetActive(tickImg);
+    canClaim_ = canClaim;
     bgState_->sprite = canClaim ? sGreen_ : highlighted_ ? sYellow_ : sBlue_;
 }
 
 void LoginDayElement::Claim() {
-    if (mState_ == Status::Claimable) controller_->Claim(mDay_);
+    if (canClaim_) controller_->Claim(mDay_);
 }
 
 void SevendayElement::Claim() {

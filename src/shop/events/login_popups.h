@@ -20,6 +20,7 @@ public:
     void SetDay(LoginCalendarView& controller, int day, const Prizes& prizes, bool highlighted);
     void Initdata(Status state);
     void LockWhenFailed() { Initdata(Status::Missed); }
+    void SetVisual(bool lockImg, bool claimText, bool bgDen, bool tickImg, bool canClaim);
     // The tap.
     virtual void Claim();
 
@@ -44,6 +45,7 @@ private:
     Ref<LoginCalendarView> controller_;
     int mDay_ = 0;
     bool highlighted_ = false;
+    bool canClaim_ = false;
 };
 
 // Answers every tap with a toast.

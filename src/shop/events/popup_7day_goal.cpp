@@ -19,23 +19,23 @@ namespace game {
 namespace {
 
 using Task = WeekEvent::TypeWeekEvent;
-using Shortcut = void (DirectionUi::*)();
+using Shortcut = void (Sevenday_GoalElement::*)();
 
 // In the order of `TypeWeekEvent`.
 constexpr std::array<Shortcut, WeekEvent::kTasks> kShortcuts{
-    nullptr,                       // Login
-    nullptr,                       // LevelUrs
-    &DirectionUi::OpenEvolve,      // PointTT
-    &DirectionUi::OpenShopRuong,   // OwnEq
-    &DirectionUi::OpenCharacter,   // UpGear
-    &DirectionUi::CloseThisPopup,  // Enemy
-    &DirectionUi::OpenShop,        // Gold
-    &DirectionUi::OpenShopRuby,    // Ruby
-    &DirectionUi::OpenShopRuong,   // Chest
-    &DirectionUi::CloseThisPopup,  // Map
-    &DirectionUi::OpenCharacter,   // WearEq
-    &DirectionUi::OpenShop,        // Gold2
-    &DirectionUi::OpenShopRuby,    // Ruby2
+    nullptr,                               // Login
+    nullptr,                               // LevelUrs
+    &Sevenday_GoalElement::OpenEvolve,     // PointTT
+    &Sevenday_GoalElement::OpenRuong,      // OwnEq
+    &Sevenday_GoalElement::OpenCharacter,  // UpGear
+    &Sevenday_GoalElement::OpenClose,      // Enemy
+    &Sevenday_GoalElement::OpenGold,       // Gold
+    &Sevenday_GoalElement::OpenRuby,       // Ruby
+    &Sevenday_GoalElement::OpenRuong,      // Chest
+    &Sevenday_GoalElement::OpenClose,      // Map
+    &Sevenday_GoalElement::OpenCharacter,  // WearEq
+    &Sevenday_GoalElement::OpenGold,       // Gold2
+    &Sevenday_GoalElement::OpenRuby,       // Ruby2
 };
 
 constexpr std::array kBoxOfChest{0, 1, 2, 3, 4, 6};
@@ -88,8 +88,35 @@ void Sevenday_GoalElement::InitAction() {
     const Shortcut shortcut = kShortcuts[ToInt(id_)];
     btCondition->interactable = shortcut != nullptr;
     if (!shortcut) return;
-    btCondition->onClick.Add(this,
-                             [this, shortcut] { std::invoke(shortcut, *node->GetInParent<DirectionUi>()); });
+    btCondition->onClick.Add(this, [this, shortcut] { std::invoke(shortcut, *this); });
+}
+
+DirectionUi& Sevenday_GoalElement::Shortcuts() const {
+    return *node->GetInParent<DirectionUi>();
+}
+
+void Sevenday_GoalElement::OpenEvolve() {
+    Shortcuts().OpenEvolve();
+}
+
+void Sevenday_GoalElement::OpenRuong() {
+    Shortcuts().OpenShopRuong();
+}
+
+void Sevenday_GoalElement::OpenCharacter() {
+    Shortcuts().OpenCharacter();
+}
+
+void Sevenday_GoalElement::OpenGold() {
+    Shortcuts().OpenShop();
+}
+
+void Sevenday_GoalElement::OpenRuby() {
+    Shortcuts().OpenShopRuby();
+}
+
+void Sevenday_GoalElement::OpenClose() {
+    Shortcuts().CloseThisPopup();
 }
 
 void Sevenday_GoalElement::UpdateState() {

@@ -8,6 +8,7 @@
 // `WeekEvent`.
 namespace game {
 
+class DirectionUi;
 class SevendayGoalController;
 
 // One task on one day's page.
@@ -20,8 +21,17 @@ public:
     void UpdateState();
     void GetReward();
 
+    // The go buttons, through the popup's shortcuts.
+    void OpenEvolve();
+    void OpenRuong();
+    void OpenCharacter();
+    void OpenGold();
+    void OpenRuby();
+    void OpenClose();
+
 private:
     void InitAction();
+    DirectionUi& Shortcuts() const;
 
     // The points once more, on the claim button.
     Ref<Label> pointTxt2_;

@@ -18,10 +18,9 @@ void PopupDailyquest::Describe(Fields& fields) {
 }
 
 void PopupDailyquest::Awake() {
-    using namespace GM_GlobalEvent;
-    for (Callbacks<>* claimed : {&OnDailyQuest, &OnWeeklyQuest, &OnAchievement}) {
-        claimed->Add(this, [this] { CheckBadges(); });
-    }
+    GM_GlobalEvent::OnDailyQuest.Add(this, [this] { OnCheckDailyQuest(); });
+    GM_GlobalEvent::OnWeeklyQuest.Add(this, [this] { OnCheckWeeklyQuest(); });
+    GM_GlobalEvent::OnAchievement.Add(this, [this] { OnCheckAchievement(); });
 }
 
 void PopupDailyquest::OnEnable() {
@@ -29,14 +28,21 @@ void PopupDailyquest::OnEnable() {
     // Or the badges would speak of chests that have lapsed.
     User::Instance()->mDailyQuest->InitData();
     User::Instance()->mWeekQuest->InitData();
-    CheckBadges();
+    OnCheckDailyQuest();
+    OnCheckWeeklyQuest();
+    OnCheckAchievement();
 }
 
-void PopupDailyquest::CheckBadges() {
-    const User& user = *User::Instance();
-    noti_[0]->SetActive(user.mDailyQuest->IsNoti());
-    noti_[1]->SetActive(user.mWeekQuest->IsNoti());
-    noti_[2]->SetActive(user.mAchiement->IsNoti());
+void PopupDailyquest::OnCheckDailyQuest() {
+    noti_[0]->SetActive(User::Instance()->mDailyQuest->IsNoti());
+}
+
+void PopupDailyquest::OnCheckWeeklyQuest() {
+    noti_[1]->SetActive(User::Instance()->mWeekQuest->IsNoti());
+}
+
+void PopupDailyquest::OnCheckAchievement() {
+    noti_[2]->SetActive(User::Instance()->mAchiement->IsNoti());
 }
 
 void PopupDailyquest::OnCloseClick() {
@@ -65,12 +71,20 @@ void DailyTabController::UpdateTabVisual(BagType bagType) {
 }
 
 void DailyTabController::OpenScreenType(BagType bagType) {
+    switch (bagType) {
+        case BagType::achivement: OpenAchi(); break;
+        case BagType::weekly: OpenWeekly(); break;
+        case BagType::daily: OpenDaily(); break;
+    }
+    SoundManager::Instance()->PlayAudioClip(AudioClipDefine::ButtonClick);
+}
+
+void DailyTabController::ShowPage(BagType bagType) {
     for (int i = 0; i < tabs_.Count(); ++i) {
         const bool selected = i == ToInt(bagType);
         tabs_[i]->label->color = selected ? colors::kWhite : colors::kBlack;
         tabVisual_[i]->SetActive(selected);
     }
-    SoundManager::Instance()->PlayAudioClip(AudioClipDefine::ButtonClick);
 }
 
 REGISTER_COMPONENT(DailyTabElement);

@@ -15,9 +15,12 @@ public:
     void OnEnable() override;
     void OnCloseClick() override;
 
-private:
-    void CheckBadges();
+    // Each redraws the badge of one tab.
+    void OnCheckDailyQuest();
+    void OnCheckWeeklyQuest();
+    void OnCheckAchievement();
 
+private:
     // In the order of the tabs.
     List<Ref<Node>> noti_;
 };
@@ -33,8 +36,13 @@ public:
     // Raises the tab and opens its page.
     void UpdateTabVisual(BagType bagType);
     void OpenScreenType(BagType bagType);
+    void OpenDaily() { ShowPage(BagType::daily); }
+    void OpenWeekly() { ShowPage(BagType::weekly); }
+    void OpenAchi() { ShowPage(BagType::achivement); }
 
 private:
+    void ShowPage(BagType bagType);
+
     // Both in the order of `BagType`.
     List<Ref<DailyTabElement>> tabs_;
     List<Ref<Node>> tabVisual_;

@@ -75,7 +75,12 @@ void QuestList::InitData() {
     }
     const auto opened = QuestBoard::kBoxes - std::ranges::count(board.mSttBox, ClaimStatus::Locked);
     fillImg_->fillAmount = std::min(static_cast<float>(opened) / kChestsOnBar, 1.f);
-    btClaimAll_->interactable = board.IsNoti();
+    SetButtonClaim(board.IsNoti());
+}
+
+// Not clickable while nothing can be claimed.
+void QuestList::SetButtonClaim(bool state) {
+    btClaimAll_->interactable = state;
 }
 
 void QuestList::ClaimAll() {
@@ -164,7 +169,11 @@ void AchievementControl::InitData() {
     for (const TypeAchiement type : EnumValues<TypeAchiement>()) {
         Achievements_[ToInt(type)]->InitData(type);
     }
-    btClaimAll_->interactable = Achieved().IsNoti();
+    SetButtonClaim(Achieved().IsNoti());
+}
+
+void AchievementControl::SetButtonClaim(bool state) {
+    btClaimAll_->interactable = state;
 }
 
 void AchievementControl::GetRewardAll() {

@@ -20,6 +20,7 @@ public:
     void OnEnable() override;
 
     void InitData();
+    void SetButtonClaim(bool state);
     void ClaimAll();
 
 private:
@@ -70,6 +71,7 @@ public:
     void OnEnable() override;
 
     void InitData();
+    void SetButtonClaim(bool state);
     void GetRewardAll();
     void AfterClaim();
 

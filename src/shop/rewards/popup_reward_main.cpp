@@ -51,7 +51,7 @@ void PopupRewardMain::InitData(const List<Reward>& rewards, const GearList& equi
     }
     for (const GearPtr& item : equips)
         addSlot().ShowGear(*item);
-    StartRoutine(RevealSlots(std::move(slots)));
+    StartRoutine(Visualzie(std::move(slots)));
 }
 
 float PopupRewardMain::GetSize(RewardId id) {

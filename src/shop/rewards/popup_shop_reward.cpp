@@ -87,7 +87,7 @@ Routine PopupShopReward::ShowGear(GearList items) {
                           Equipment::GetName(item->mIdCfg), item->mIsSuperSet);
         co_await NextFrame();
     }
-    co_await RevealSlots(slots_);
+    co_await Visualzie(slots_);
 }
 
 Routine PopupShopReward::ShowPieces(List<Reward> pieces) {
@@ -99,7 +99,7 @@ Routine PopupShopReward::ShowPieces(List<Reward> pieces) {
     }
     blink_.Kill();
     blink_ = BlinkCaption(*tapTxt_);
-    co_await RevealSlots(slots_);
+    co_await Visualzie(slots_);
 }
 
 // It holds its place in the row, unseen, until it is revealed.

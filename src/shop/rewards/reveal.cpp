@@ -13,7 +13,7 @@ constexpr float kBlinkSeconds = 0.6f;
 
 }  // namespace
 
-Routine RevealSlots(List<Ref<Node>> slots) {
+Routine Visualzie(List<Ref<Node>> slots) {
     for (const auto& slot : slots) {
         Tween::Scale(*slot, 1, kPopInSeconds).SetEase(Ease::OutBack);
         SoundManager::Instance()->PlayAudioClip(AudioClipDefine::ShowReward);

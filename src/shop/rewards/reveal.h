@@ -7,7 +7,7 @@
 namespace game {
 
 // Pops the slots in one after another, each with a chime. They wait at scale 0.
-Routine RevealSlots(List<Ref<Node>> slots);
+Routine Visualzie(List<Ref<Node>> slots);
 // Fades the "tap to close" caption out and in until the tween is killed.
 Tween BlinkCaption(Label& caption);
 

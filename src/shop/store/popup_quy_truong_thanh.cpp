@@ -58,12 +58,14 @@ void GrowthRow::Describe(Fields& fields) {
 }
 
 void GrowthRow::InitData(int row) {
-    const int level = Growth::GetRow(row).level;
-    lv_->text = std::to_string(level);
-    for (const auto& image : imgUnlock_)
-        image->grey = User::Instance()->mLevel < level;
+    lv_->text = std::to_string(Growth::GetRow(row).level);
     for (int col = 0; col < Growth::kColumns; ++col)
         cells_[col]->InitData(row, col);
+}
+
+void GrowthRow::InitImgUnlock(int row) {
+    for (const auto& image : imgUnlock_)
+        image->grey = User::Instance()->mLevel < Growth::GetRow(row).level;
 }
 
 REGISTER_COMPONENT(PopupQuyTruongThanh);
@@ -88,10 +90,16 @@ void PopupQuyTruongThanh::ChangeHeight() {
 
 void PopupQuyTruongThanh::OnEnable() {
     Fund().InitData();
+    InitImgUnlock();
     InitData();
     if (MyApp& app = *MyApp::Instance(); !app.HasPriceList())
         app.RequestInfoIAP(
             this, [this] { InitData(); }, true);
+}
+
+void PopupQuyTruongThanh::InitImgUnlock() {
+    for (int row = 0; row < Growth::kRows; ++row)
+        rows_[row]->InitImgUnlock(row);
 }
 
 void PopupQuyTruongThanh::InitData() {

@@ -33,6 +33,7 @@ public:
     void Describe(Fields& fields) override;
 
     void InitData(int row);
+    void InitImgUnlock(int row);
 
 private:
     Ref<Label> lv_;
@@ -54,6 +55,8 @@ public:
 
 private:
     void ChangeHeight();
+    // Each level's marker is grey until the account reaches it.
+    void InitImgUnlock();
     void InitData();
 
     List<Ref<GrowthRow>> rows_;
