@@ -42,6 +42,24 @@ protected:
         Me().mGamePrg->mMaxMap = map - 1;
     }
 
+    // What a result adds up to in the profile: gold, glove design pieces, gear items, experience; the kills
+    // of the daily quest, the weekly quest, the achievement and the weekly event; the bosses; the weekly
+    // quest's challenge and daily-challenge wins.
+    static List<int> Tally() {
+        User& me = Me();
+        return {me.mGold,
+                me.mBag->GetNumberPiece(3),
+                me.mEquipment->mLsItem.Count(),
+                me.mExp,
+                me.mDailyQuest->mKillEnemy,
+                me.mWeekQuest->mKillEnemy,
+                Count(Feat::Enemy),
+                Count(Goal::Enemy),
+                Count(Feat::Boss),
+                me.mWeekQuest->mChallenge,
+                me.mWeekQuest->mDlChallenge};
+    }
+
     void ExpectReported(const List<std::string>& parts) {
         const std::string reported = Reported();
         for (const std::string& part : parts) {
@@ -174,6 +192,51 @@ TEST_F(SettlementTest, TheDailyChallengeOpensItsOwnChestsAndNotThoseOfItsMap) {
     EXPECT_EQ(Progress(), "furthest 1-1, selected 1-1");
     ExpectReported(
         {"Daily_Challenge-dunmarrow_complete_at=1-dunmarrow_result=0", "gold_finishplay_DailyChallenge"});
+}
+
+TEST_F(SettlementTest, EveryClassPaysItsLootAndCountsItsKillsWonOrLost) {
+    using enum TypeChallenge;
+    struct Case {
+        TypeChallenge mode;
+        bool isWon;
+        List<int> gear;
+        // What `Tally` grows by.
+        List<int> paid;
+    };
+    // 61 s: a campaign battle pays by map 1-1, any other by the furthest map, 1-3.
+    const Case cases[] = {
+        {GoldFarm, false, {1}, {70, 1, 1, 1062, 40, 40, 40, 40, 1, 0, 0}},
+        {GoldFarm, true, {1}, {70, 1, 1, 1062, 40, 40, 40, 40, 1, 1, 0}},
+        {DailyChallenage, false, {1}, {70, 1, 1, 1062, 40, 40, 40, 40, 1, 0, 0}},
+        {DailyChallenage, true, {1}, {70, 1, 1, 1062, 40, 40, 40, 40, 1, 0, 1}},
+        {Tutorial, false, {1, 6}, {70, 1, 2, 362, 40, 40, 40, 40, 1, 0, 0}},
+        {Traditional, true, {1}, {70, 1, 1, 362, 40, 40, 40, 40, 1, 0, 0}},
+        {Traditional, false, {1}, {70, 1, 1, 362, 40, 40, 40, 40, 1, 0, 0}},
+    };
+    Reach(1, 3);
+    for (const Case& battle : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(battle.mode), battle.isWon ? "won" : "lost"));
+        const List<int> before = Tally();
+        const Settlement settlement =
+            Settle({.mode = battle.mode,
+                    .level = battle.mode == Traditional || battle.mode == Tutorial ? 1 : 0,
+                    .isWon = battle.isWon,
+                    .seconds = 61,
+                    .killed = 40,
+                    .killedBosses = 1,
+                    .collected = {70, {TypeFragment::GlovesDesign, TypeFragment::LazerSword}}});
+        const List<int> after = Tally();
+        List<int> paid;
+        for (size_t i = 0; i < after.size(); ++i) {
+            paid.push_back(after[i] - before[i]);
+        }
+        EXPECT_EQ(paid, battle.paid);
+        EXPECT_EQ(settlement.loot.rewards, (List<Reward>{{RewardId::Gold, 70},
+                                                         {RewardId::GloveDesign, 1},
+                                                         {RewardId::Experience, battle.paid[3]}}));
+        EXPECT_EQ(settlement.loot.gear, battle.gear);
+    }
+    EXPECT_EQ(Progress(), "furthest 1-3, selected 1-2");
 }
 
 }  // namespace
