@@ -179,5 +179,61 @@ TEST_F(PerkPopups, EveryCardHasANameAndATextThatFitInBothLanguages) {
     }
 }
 
+TEST_F(PerkPopups, ACardShowsTheStarsItHasTheOneItGivesOrTheUltimateFace) {
+    LevelUp();
+    const Ref<CardPerkElement> card = CardAt("PopupPerkGacha/card");
+    const Node& shown = *card->node;
+    struct Case {
+        List<UnlockedPerk> hand;
+        int id;
+        std::string face;
+        // -1 without stars.
+        int lit;
+        // -1 without the evolution bar.
+        int hints;
+    };
+    const Case cases[] = {
+        {{{kCards, 3}}, kCards, "Active", 3, -1},
+        {{{kCards, 5}, {kTelescope, 4}}, kCards, "Ultimate", -1, -1},
+        {{{kShuriken, 5}}, kShuriken, "Ultimate", -1, -1},
+        {{}, kStunBomb, "Ultimate", -1, -1},
+        {{}, Perk::kHp, "Active", -1, -1},
+        {{}, kTelescope, "Passive", 0, 1},
+        {{{kTelescope, 4}}, kTelescope, "Passive", 4, 1},
+        {{}, 27, "Passive", 0, -1},
+    };
+    for (const Case& offer : cases) {
+        SCOPED_TRACE(offer.id);
+        model->unlockedPerks = offer.hand;
+        card->UpdatePerkInfo(offer.id);
+        EXPECT_EQ(shown.Get<Image>()->sprite.Path(), "Art/UI/Card" + offer.face);
+        EXPECT_EQ(shown.Find("header")->Get<Image>()->sprite.Path(), "Art/UI/CardHeader" + offer.face);
+
+        const List<Ref<Node>> stars = shown.Find("stars/lit")->Children();
+        int lit = -1;
+        if (shown.Find("stars")->IsActive()) {
+            lit = std::ranges::count_if(
+                stars, [](auto& star) { return star->template Get<Image>()->color == colors::kWhite; });
+        }
+        EXPECT_EQ(lit, offer.lit);
+        const Ref<Node> bar = shown.Find("barForPassivePerk");
+        int hints = -1;
+        if (bar->IsActive()) {
+            hints = std::ranges::count_if(bar->Children(), [](auto& icon) {
+                return icon->IsActive() && icon->template Get<Image>() &&
+                       icon->name.starts_with("passiveEvol");
+            });
+        }
+        EXPECT_EQ(hints, offer.hints);
+
+        // The star of the level on offer blinks.
+        if (offer.lit < 0) continue;
+        Do("wait 0.25");
+        const float alpha = stars[offer.lit]->Get<Image>()->color.a;
+        EXPECT_GT(alpha, 0.1f);
+        EXPECT_LT(alpha, 0.9f);
+    }
+}
+
 }  // namespace
 }  // namespace game
