@@ -1,5 +1,7 @@
 #include "battle_screens/spin/lucky_spin.h"
 
+#include <set>
+
 #include "perk_test.h"
 #include "profile/progress/game_progress.h"
 #include "profile/user.h"
@@ -66,6 +68,25 @@ TEST_F(LuckySpinTest, ASpecialCardThatTheSpinItselfWithdrawsBecomesGold) {
         EXPECT_EQ(prizes.Count(), 5);
         EXPECT_LE(Count(prizes, kStunBomb) + Count(prizes, kNuclear), 1);
         EXPECT_FALSE(lightningEvolves && Count(prizes, kStunBomb) > 0);
+    }
+}
+
+TEST(LuckySpinRate, AsManyUpgradesAsTheTableAllowsAndNeverMoreThanArePossible) {
+    const std::pair<int, std::set<int>> cases[] = {
+        {0, {0}},
+        {1, {1}},
+        {2, {1, 2}},
+        {3, {1, 2, 3}},
+        {4, {2, 3, 4}},
+        {5, {1, 2, 3, 4, 5}},
+        {9, {1, 2, 3, 4, 5}},
+    };
+    for (const auto& [possible, counts] : cases) {
+        std::set<int> seen;
+        for (int spin = 0; spin < 400; ++spin) {
+            seen.insert(LuckySpin::ProcessingRate(possible));
+        }
+        EXPECT_EQ(seen, counts) << possible;
     }
 }
 

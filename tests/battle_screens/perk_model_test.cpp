@@ -138,6 +138,13 @@ TEST_F(PerkModel, HpAndGoldCardsPayWhatTheySayAndAreNotOwned) {
     EXPECT_EQ(core->resourceGame.gold, 150);
     EXPECT_EQ(hero->hpCurr, 225);
     EXPECT_EQ(model->unlockedPerks.Count(), 1);
+
+    // The weapon's card also moves the count of the weapon's own cards on.
+    const int before = model->levelDefault;
+    model->TakeCard(kShuriken);
+    EXPECT_EQ(model->levelDefault, before + 1);
+    EXPECT_EQ(model->unlockedPerks, (List<UnlockedPerk>{{kShuriken, 2}}));
+    EXPECT_EQ(hero->mainWeapon->level, 1);
 }
 
 }  // namespace
