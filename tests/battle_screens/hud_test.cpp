@@ -114,9 +114,11 @@ TEST_F(Hud, TheUltimateButtonStartsACoolDownThatItCannotRestart) {
     EXPECT_NEAR(ScreenGameplay::uiGamePlay->imgFillUnltimate->fillAmount, 0.745f, 0.005f);
 }
 
-TEST_F(Hud, AWarningGoesAfterThreeSecondsEvenDuringAPause) {
+TEST_F(Hud, AWarningGoesAfterThreeSecondsEvenDuringAPauseAndTakesALaterOneWithIt) {
     ScreenGameplay::uiGamePlay->OpenWaring("Look out");
-    Do("tap ScreenGameplay/btnPause\n wait 2.5\n expect node ScreenGameplay/transWaring");
+    Do("tap ScreenGameplay/btnPause\n wait 1");
+    ScreenGameplay::uiGamePlay->OpenWaring("Boss ahead");
+    Do("expect text \"Boss ahead\"\n wait 1.5\n expect node ScreenGameplay/transWaring");
     Do("wait 0.6\n expect no-node ScreenGameplay/transWaring");
 }
 
