@@ -1,5 +1,6 @@
 #include "battle_screens/results/result_popups.h"
 
+#include "battle_screens/results/battle_mode.h"
 #include "battle_screens/results/popup_total_damage.h"
 #include "engine/ui/label.h"
 #include "framework/ui/menu.h"
@@ -102,6 +103,19 @@ TEST_F(ResultPopups, SurvivalShowsNoFightingAndItsRowsMoveOnlyOnce) {
     const Vec2 before = home->Position();
     PopupUI::Instance()->Show<PopupTotalDamage>()->Close();
     EXPECT_EQ(home->Position(), before);
+}
+
+TEST_F(ResultPopups, TheTitleNamesTheMapOrTheChallengeAndItsDifficulty) {
+    using enum TypeChallenge;
+    const std::tuple<TypeChallenge, int, int, std::string> cases[] = {
+        {Traditional, 2, 3, "CHAPTER 2.3"},         {Tutorial, 1, 1, "CHAPTER 1.1"},
+        {Destroyer, 1, 2, "Apocalypse (Hard)"},     {GoldFarm, 1, 1, "The bounty hunter (Medium)"},
+        {SuperBig, 1, 0, "Super huge (Easy)"},      {SuperBig, 1, 7, "Super huge (Easy)"},
+        {DailyChallenage, 1, 2, "Daily Challenge"},
+    };
+    for (const auto& [mode, chapter, level, title] : cases) {
+        EXPECT_EQ(BattleMode::Of(mode).Title(chapter, level), title);
+    }
 }
 
 TEST(DamageBreakdown, SharesAddUpToAHundred) {
