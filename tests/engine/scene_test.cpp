@@ -110,6 +110,29 @@ TEST_F(Scene, DestructionWaitsForTheEndOfTheFrameUnlessItIsImmediate) {
     EXPECT_FALSE(a || b || FindFirst<Probe>());
 }
 
+// The look-up keeps its order between calls; each of these must still show in the next answer.
+TEST_F(Scene, FindAllAnswersTheActiveOnesOldestFirstAsTheyComeGoAndSwitch) {
+    const auto names = [] {
+        std::string all;
+        for (const auto& probe : FindAll<Probe>()) {
+            all += probe->node->name;
+        }
+        return all;
+    };
+    const auto a = Make("{name: a, Probe: {}}");
+    const auto b = Make("{name: b, Probe: {}}");
+    Make("{name: c, Probe: {}}");
+    EXPECT_EQ(names(), "abc");
+    b->SetActive(false);
+    EXPECT_EQ(names(), "ac");
+    a->DestroyImmediate();
+    EXPECT_EQ(names(), "c");
+    Make("{name: d, Probe: {}}");
+    b->SetActive(true);
+    EXPECT_EQ(names(), "bcd");
+    EXPECT_EQ(FindFirst<Probe>()->node->name, "b");
+}
+
 TEST_F(Scene, AChangeEndsTheOldSceneThenStartsTheNewThenCompletesThenStartsWhatThoseMade) {
     WriteContent("Scenes/Next.yaml", "children: [{name: new, Probe: {}}]");
     Make("{name: old, Probe: {}}");

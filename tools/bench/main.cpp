@@ -1,6 +1,8 @@
 // A real battle, held at several sizes, against the least that its crowd could cost. See docs/speed.md.
+// With --first it times instead the frames in which a boss, a skill and a popup are first seen.
 
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -136,11 +138,73 @@ private:
     std::optional<BareCrowd> floor_;
 };
 
+// A quiet battle, drawn each frame; then, one after the other, things that draw pictures not yet drawn.
+class FirstSight {
+public:
+    void Run() {
+        RunLines(R"(
+pref key_policy_x 1
+pref SaveTutorial FinishTutorial
+start
+battle Traditional 1 1 CharacterFighter
+immortal on
+)");
+        CoreGame::Instance()->levelSpawnMng->pause = true;
+        for (int i = 0; i < kWarmUpFrames; ++i) {
+            usual_.push_back(DrawnFrame());
+        }
+        usual_.erase(usual_.begin(), usual_.begin() + kWarmUpFrames / 2);
+        Show("boss", "spawn BossBee 1");
+        Show("skill", "perk 6 1");
+        Show("popup", "tap ScreenGameplay/btnPause");
+    }
+
+private:
+    static constexpr int kFramesAfter = 5;
+
+    void RunLines(const std::string& lines) {
+        std::istringstream script(lines);
+        drive::RunScript(driver_, script, "first sight");
+    }
+
+    double DrawnFrame() {
+        Renderer& renderer = driver_.GetRenderer();
+        return Milliseconds([&] {
+            driver_.Frame();
+            renderer.Draw();
+            renderer.Present();
+        });
+    }
+
+    // The command's own frames are not drawn; the first drawing of what they made falls in the frames after.
+    void Show(const std::string& what, const std::string& command) {
+        const int64_t before = Time::Frame();
+        const double commandMs = Milliseconds([&] { RunLines(command); });
+        const int64_t frames = std::max<int64_t>(Time::Frame() - before, 1);
+        double worst = 0;
+        for (int i = 0; i < kFramesAfter; ++i) {
+            worst = std::max(worst, DrawnFrame());
+        }
+        std::cout << fmt::format(
+                         R"({{"first": "{}", "command_ms_per_frame": {:.2f}, "worst_frame_ms": {:.1f}, )"
+                         R"("usual_frame_ms": {:.1f}}})",
+                         what, commandMs / static_cast<double>(frames), worst, Percentile(usual_, 0.5))
+                  << std::endl;
+    }
+
+    drive::Driver driver_;
+    std::vector<double> usual_;
+};
+
 }  // namespace
 }  // namespace bench
 
-int main() {
+int main(int argc, char** argv) {
     try {
+        if (argc > 1 && std::strcmp(argv[1], "--first") == 0) {
+            bench::FirstSight().Run();
+            return 0;
+        }
         for (const int enemies : bench::kSizes) {
             std::cout << bench::HeldBattle(enemies).Measure() << std::endl;
         }

@@ -81,6 +81,8 @@ struct ComponentClass {
     bool ticks;
     // Those in the scene, in no order.
     std::vector<Component*> instances;
+    // Counts the changes to `instances`, so that a look-up can keep what it sorted.
+    uint64_t changes = 0;
 
     template <class T>
     static bool IsA(const Component& component) {

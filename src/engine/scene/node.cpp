@@ -149,7 +149,7 @@ void Node::MarkMoved() {
     if (moved_) return;
     moved_ = true;
     for (const auto& child : children_) {
-        child->MarkMoved();
+        if (!child->moved_) child->MarkMoved();
     }
 }
 

@@ -62,41 +62,54 @@ Ref<Node> Instantiate(const Node& original, Node* parent) {
 
 namespace {
 
-template <class Visit>
-void ForEachActive(TypeQuery& query, Visit visit) {
+void FindClasses(TypeQuery& query) {
     const auto& all = World::Classes();
     for (; query.tested < all.size(); ++query.tested) {
         ComponentClass* candidate = all[query.tested];
         if (query.test(*candidate->create())) query.classes.push_back(candidate);
-    }
-    for (const ComponentClass* matching : query.classes) {
-        for (Component* component : matching->instances) {
-            if (component->node->IsActiveInHierarchy()) visit(component);
-        }
     }
 }
 
 }  // namespace
 
 Component* TypeQuery::First() {
+    FindClasses(*this);
     Component* oldest = nullptr;
-    ForEachActive(*this, [&](Component* found) {
-        if (!oldest || found->Serial() < oldest->Serial()) oldest = found;
-    });
+    for (const ComponentClass* matching : classes) {
+        for (Component* found : matching->instances) {
+            if (!found->node->IsActiveInHierarchy()) continue;
+            if (!oldest || found->Serial() < oldest->Serial()) oldest = found;
+        }
+    }
     return oldest;
 }
 
 std::vector<Component*> TypeQuery::All() {
-    // The keys lie side by side: sorting through thousands of pointers would miss the cache at every step.
-    std::vector<std::pair<uint64_t, Component*>> bySerial;
-    ForEachActive(*this, [&](Component* found) { bySerial.emplace_back(found->Serial(), found); });
-    std::sort(bySerial.begin(), bySerial.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    FindClasses(*this);
+    // Serials never change and instances come and go far more rarely than they are looked up, so the order
+    // is kept until one does. Each change adds to the sum, and a class found later adds its own.
+    uint64_t changes = classes.size();
+    for (const ComponentClass* matching : classes) {
+        changes += matching->changes;
+    }
+    if (changes != sortedAt) {
+        sortedAt = changes;
+        sorted.clear();
+        for (const ComponentClass* matching : classes) {
+            for (Component* component : matching->instances) {
+                sorted.emplace_back(component->Serial(), component);
+            }
+        }
+        // The keys lie side by side: sorting through thousands of pointers would miss the cache at every
+        // step.
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
 
     std::vector<Component*> all;
-    all.reserve(bySerial.size());
-    for (const auto& [serial, component] : bySerial) {
-        all.push_back(component);
+    all.reserve(sorted.size());
+    for (const auto& [serial, component] : sorted) {
+        if (component->node->IsActiveInHierarchy()) all.push_back(component);
     }
     return all;
 }

@@ -26,6 +26,9 @@ struct TypeQuery {
     bool (*test)(const Component&);
     std::vector<ComponentClass*> classes = {};
     size_t tested = 0;
+    // Every instance of those classes, active or not, oldest first, as of `sortedAt` changes.
+    std::vector<std::pair<uint64_t, Component*>> sorted = {};
+    uint64_t sortedAt = 0;
 
     Component* First();
     std::vector<Component*> All();

@@ -53,6 +53,7 @@ void World::Enter(Component& component) {
     if (instances.capacity() == 0) seenClasses.push_back(component.class_);
     component.indexSlot_ = static_cast<int>(instances.size());
     instances.push_back(&component);
+    ++component.class_->changes;
 }
 
 void World::Spread(Node& node, bool parentLive, Components& changed) {
@@ -146,6 +147,7 @@ void World::Forget(Node& node) {
         instances.back()->indexSlot_ = component->indexSlot_;
         instances[component->indexSlot_] = instances.back();
         instances.pop_back();
+        ++component->class_->changes;
         component->indexSlot_ = -1;
     }
     for (const auto& child : node.children_) {
