@@ -123,6 +123,28 @@ TEST_F(NativeBridge, AVideoOutlivesItsScreenHarmlessly) {
     EXPECT_EQ(heard, Texts{});
 }
 
+TEST_F(NativeBridge, TheAnnouncedVersionOnlyRisesAndAnUnreadableIntervalIsThirty) {
+    Launch();
+    struct Case {
+        const char* text;
+        int maxVersion;
+        int interval;
+        int showApp;
+    };
+    // One after another, on the same preferences.
+    const Case cases[] = {
+        {"abc-xyz", 0, 30, 0},    {"105-20", 105, 20, 0}, {"120", 105, 20, 0}, {"", 105, 20, 0},
+        {"107-45-9", 107, 45, 1}, {"105-x", 107, 30, 1},  {"-", 107, 30, 1},
+    };
+    for (const Case& c : cases) {
+        Tell(*app, "nativeOnGetFull", c.text);
+        EXPECT_EQ(Prefs::GetInt("key_max_ver_fb_"), c.maxVersion) << c.text;
+        EXPECT_EQ(Prefs::GetInt("timeshowfull"), c.interval) << c.text;
+        EXPECT_EQ(ads->mDelTimeAds, c.interval) << c.text;
+        EXPECT_EQ(Prefs::GetInt("_key_show_app"), c.showApp) << c.text;
+    }
+}
+
 TEST_F(NativeBridge, InterstitialsKeepTheAnnouncedInterval) {
     Launch();
     networksWithAds = {0};
