@@ -189,9 +189,14 @@ TEST_F(NativeBridge, AReceiptIsTriedTenTimesEverMoreSlowly) {
         validator.RequestValidateReceipt();
         Frames(2);
         if (std::exchange(requests, 0) > 0) attempts.push_back(second);
+        EXPECT_FALSE(validator.mIsProcessReceipt) << second;
+        if (second == 1) {
+            EXPECT_EQ(validator.mTimeIAP, 2.5f);
+        }
     }
     EXPECT_EQ(attempts, (std::vector{0, 5, 10, 20, 30, 40, 60, 80, 100, 120}));
     EXPECT_TRUE(validator.mListReceipt.empty());
+    EXPECT_EQ(validator.mTimeIAP, 1.5f);
 }
 
 TEST_F(NativeBridge, ABannerIsRequestedAtMostEveryTenSecondsAndNeverWithAdsRemoved) {

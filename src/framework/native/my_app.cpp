@@ -40,8 +40,8 @@ void MyApp::Start() {
     for (float& inset : mPadding) {
         inset = std::max(inset, 0.f);
     }
-    FILE_GAME_HELPER.Call("registObserver");
-    FILE_GAME_HELPER.Call("getIdxShowAds");
+    registIAP();
+    getIdxShowAds();
     OpenTrackATT();
     if (Prefs::GetInt(kHasRunKey) != 0) {
         RequestDeviceNotify();
@@ -107,6 +107,14 @@ void MyApp::onGetFull(int maxVer, int time) {
     if (maxVer >= Config::VS_CURR) Prefs::SetInt(kShowAppKey, 1);
     AdsManager::Instance()->mDelTimeAds = time;
     Prefs::SetInt(AdsManager::kIntervalKey, time);
+}
+
+void MyApp::registIAP() {
+    FILE_GAME_HELPER.Call("registObserver");
+}
+
+void MyApp::getIdxShowAds() {
+    FILE_GAME_HELPER.Call("getIdxShowAds");
 }
 
 void MyApp::RequestDeviceNotify() {

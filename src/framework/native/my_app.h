@@ -72,6 +72,10 @@ public:
     // The same a moment later, if the policy has been accepted.
     void ActionATT();
 
+    // Let the phone's side watch the store and pick its ad networks; neither answers.
+    static void registIAP();
+    static void getIdxShowAds();
+
     void RequestDeviceNotify();
     // One notification at 20:00 for each weekday; anew after a reboot of the device.
     static void CreateDailyNotify();
