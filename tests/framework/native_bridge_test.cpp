@@ -75,6 +75,22 @@ TEST_F(NativeBridge, AdsWaitForTheFirstFrameAndASecondAppDoesNotRepeatIt) {
                                   "initAds 4", "requestAdsGift 4"}));
 }
 
+TEST_F(NativeBridge, EachEntryOfTheOrderStartsItsNetworkAndWhatIsNoNumberIsTheFallback) {
+    Launch();
+    const std::pair<std::string, Texts> cases[] = {
+        {"4,x", {"initAds 4", "requestAdsGift 4", "initAds 0", "requestAdsGift 0"}},
+        {"1,,3",
+         {"initAds 1", "requestAdsGift 1", "initAds 0", "requestAdsGift 0", "initAds 3", "requestAdsGift 3"}},
+    };
+    for (const auto& [order, expected] : cases) {
+        Prefs::SetString("idxshowgift", order);
+        ads->initAdsManager();
+        EXPECT_EQ(TakeCalls(), expected) << order;
+    }
+    ads->setStepShowGift("2", true);
+    EXPECT_EQ(Prefs::GetString("idxshowgift"), "2");
+}
+
 TEST_F(NativeBridge, VideosRotateThroughTheNetworksAndFallBack) {
     Prefs::SetString("idxshowgift", "3,4,1");
     Launch();
