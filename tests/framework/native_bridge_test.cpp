@@ -159,6 +159,12 @@ TEST_F(NativeBridge, TheAnnouncedVersionOnlyRisesAndAnUnreadableIntervalIsThirty
         EXPECT_EQ(ads->mDelTimeAds, c.interval) << c.text;
         EXPECT_EQ(Prefs::GetInt("_key_show_app"), c.showApp) << c.text;
     }
+    // A scene without the ad manager still takes both messages.
+    ads->node->DestroyImmediate();
+    Tell(*app, "nativeOnGetFull", "108-10");
+    Tell(*app, "nativeOnGetStatusATT", "?");
+    EXPECT_EQ(Prefs::GetInt("timeshowfull"), 10);
+    EXPECT_EQ(Prefs::GetInt("key_max_ver_fb_"), 108);
 }
 
 TEST_F(NativeBridge, InterstitialsKeepTheAnnouncedInterval) {

@@ -88,7 +88,9 @@ Routine MyApp::Fetch(HttpRequest request, LoadStartCB started, LoadFailCB failed
 void MyApp::OpenTrackATT() {
     if (Config::BUILD_VIDEO) return;
     mOpenAtt = 0;
-    Dispatch([] { AdsManager::Instance()->initAdsManager(); });
+    Dispatch([] {
+        if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->initAdsManager();
+    });
 }
 
 void MyApp::ActionATT() {
@@ -105,7 +107,7 @@ void MyApp::nativeOnGetFull(const std::string& text) {
 void MyApp::onGetFull(int maxVer, int time) {
     if (Prefs::GetInt(Config::KEY_MAX_VER_FB) < maxVer) Prefs::SetInt(Config::KEY_MAX_VER_FB, maxVer);
     if (maxVer >= Config::VS_CURR) Prefs::SetInt(kShowAppKey, 1);
-    AdsManager::Instance()->mDelTimeAds = time;
+    if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->mDelTimeAds = time;
     Prefs::SetInt(AdsManager::kIntervalKey, time);
 }
 
