@@ -63,7 +63,10 @@ void AdsManager::OnMessage(std::string_view method, const std::string& text) {
 }
 
 void AdsManager::initAdsManager() {
-    if (!Config::BUILD_VIDEO) Prefs::SetInt(Config::KEY_SAVE_RQ_CHL, 1);
+    if (!Config::BUILD_VIDEO) {
+        mIsRqChl = false;
+        Prefs::SetInt(Config::KEY_SAVE_RQ_CHL, 1);
+    }
     setStepShowGift(Prefs::GetString(kVideo.orderKey, kDefaultVideoOrder), false);
     mDelTimeAds = Prefs::GetInt(kIntervalKey, kDefaultInterval);
     lastAdEnded_ = 0;
@@ -79,12 +82,12 @@ void AdsManager::setStepShowFull(const std::string& slist, bool isSave) {
     SetOrder(interstitials_, slist, isSave);
 }
 
-void AdsManager::SetOrder(Channel& channel, const std::string& list, bool save) {
+void AdsManager::SetOrder(Channel& channel, const std::string& list, bool save) const {
     channel.order.clear();
     for (const std::string& entry : Split(list, ",")) {
         const int network = ParseInt(entry).value_or(ADS_ADMODE_C);
         channel.order.push_back(network);
-        FILE_ADS_HELPER.Call("initAds", {network, false});
+        FILE_ADS_HELPER.Call("initAds", {network, mIsRqChl});
         Preload(channel, network);
     }
     if (save) Prefs::SetString(channel.format.orderKey, list);
@@ -118,7 +121,7 @@ bool AdsManager::ShowFull(const Object* owner, DelegateShowAdsCb callback, bool 
     if (AdsRemoved()) {
         interstitials_.callback.Set(owner, std::move(callback));
         interstitials_.placement = typeInGame;
-        OnState(interstitials_, ADS_S_DID_DIS_C, kNoNetwork);
+        onShowFull(ADS_S_DID_DIS_C, kNoNetwork);
         return true;
     }
     if (!isRequest && GameHelper::systemCurrentSecond() - lastAdEnded_ < mDelTimeAds) {

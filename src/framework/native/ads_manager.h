@@ -36,6 +36,8 @@ public:
 
     // The least seconds between two interstitials.
     int64_t mDelTimeAds = kDefaultInterval;
+    // Passed to each network as it starts.
+    bool mIsRqChl = false;
 
     void Awake() override;
     void OnMessage(std::string_view method, const std::string& text) override;
@@ -54,6 +56,10 @@ public:
     bool ShowGift(const Object* owner, DelegateShowAdsCb callback, int typeInGame = kNoPlacement);
     // The same for an interstitial. `isRequest` skips the least interval.
     bool ShowFull(const Object* owner, DelegateShowAdsCb callback, bool isRequest, int typeInGame);
+
+    // A state that the phone's side reported, as its messages give it.
+    void onShowGift(int state, int network) { OnState(videos_, state, network); }
+    void onShowFull(int state, int network) { OnState(interstitials_, state, network); }
 
     void requestBanner(int gravity);
     void ShowBanner();
@@ -86,7 +92,7 @@ private:
         int placement = kNoPlacement;
     };
 
-    static void SetOrder(Channel& channel, const std::string& list, bool save);
+    void SetOrder(Channel& channel, const std::string& list, bool save) const;
     static void Preload(const Channel& channel, int network);
     static bool Show(Channel& channel, const Object* owner, DelegateShowAdsCb callback, int placement);
     void ReadState(Channel& channel, const std::string& text);
