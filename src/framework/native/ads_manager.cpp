@@ -69,7 +69,7 @@ void AdsManager::initAdsManager() {
     }
     setStepShowGift(Prefs::GetString(kVideo.orderKey, kDefaultVideoOrder), false);
     mDelTimeAds = Prefs::GetInt(kIntervalKey, kDefaultInterval);
-    lastAdEnded_ = 0;
+    mPreTimeAds = 0;
     videos_.next = 0;
     interstitials_.next = 0;
 }
@@ -124,7 +124,7 @@ bool AdsManager::ShowFull(const Object* owner, DelegateShowAdsCb callback, bool 
         onShowFull(ADS_S_DID_DIS_C, kNoNetwork);
         return true;
     }
-    if (!isRequest && GameHelper::systemCurrentSecond() - lastAdEnded_ < mDelTimeAds) {
+    if (!isRequest && GameHelper::systemCurrentSecond() - mPreTimeAds < mDelTimeAds) {
         interstitials_.callback.Clear();
         return false;
     }
@@ -165,7 +165,7 @@ void AdsManager::ReadState(Channel& channel, const std::string& text) {
 }
 
 void AdsManager::OnState(Channel& channel, int state, int network) {
-    if (state == channel.format.watchedState) lastAdEnded_ = GameHelper::systemCurrentSecond();
+    if (state == channel.format.watchedState) mPreTimeAds = GameHelper::systemCurrentSecond();
     if (!channel.callback) return;
     Dispatch([self = Ref(this), &channel, state, network] {
         if (!self) return;
@@ -179,21 +179,21 @@ void AdsManager::OnState(Channel& channel, int state, int network) {
 
 void AdsManager::requestBanner(int gravity) {
     if (!BannersAllowed()) return;
-    lastBannerRequest_ = GameHelper::systemCurrentSecond();
+    mPreTimeRqBn = GameHelper::systemCurrentSecond();
     FILE_ADS_HELPER.Call("requestBanner", {gravity});
 }
 
 void AdsManager::ShowBanner() {
     if (!BannersAllowed()) return;
-    bannerWanted_ = true;
+    mRqShowBanner = true;
     if (FILE_ADS_HELPER.AskBool("showBanner") || !HasConsent()) return;
-    if (GameHelper::systemCurrentSecond() - lastBannerRequest_ <= kSecondsBetweenBannerRequests) return;
+    if (GameHelper::systemCurrentSecond() - mPreTimeRqBn <= kSecondsBetweenBannerRequests) return;
     const float bottomInset = MyApp::Instance()->mPadding.back();
     requestBanner(static_cast<int>(std::ceil(bottomInset)));
 }
 
 void AdsManager::HideBanner() {
-    bannerWanted_ = false;
+    mRqShowBanner = false;
     FILE_ADS_HELPER.Call("hideBanner");
 }
 
