@@ -75,6 +75,22 @@ TEST_F(NativeBridge, AdsWaitForTheFirstFrameAndASecondAppDoesNotRepeatIt) {
                                   "initAds 4", "requestAdsGift 4"}));
 }
 
+TEST_F(NativeBridge, EachEntryOfTheOrderStartsItsNetworkAndWhatIsNoNumberIsTheFallback) {
+    Launch();
+    const std::pair<std::string, Texts> cases[] = {
+        {"4,x", {"initAds 4", "requestAdsGift 4", "initAds 0", "requestAdsGift 0"}},
+        {"1,,3",
+         {"initAds 1", "requestAdsGift 1", "initAds 0", "requestAdsGift 0", "initAds 3", "requestAdsGift 3"}},
+    };
+    for (const auto& [order, expected] : cases) {
+        Prefs::SetString("idxshowgift", order);
+        ads->initAdsManager();
+        EXPECT_EQ(TakeCalls(), expected) << order;
+    }
+    ads->setStepShowGift("2", true);
+    EXPECT_EQ(Prefs::GetString("idxshowgift"), "2");
+}
+
 TEST_F(NativeBridge, VideosRotateThroughTheNetworksAndFallBack) {
     Prefs::SetString("idxshowgift", "3,4,1");
     Launch();
@@ -123,6 +139,34 @@ TEST_F(NativeBridge, AVideoOutlivesItsScreenHarmlessly) {
     EXPECT_EQ(heard, Texts{});
 }
 
+TEST_F(NativeBridge, TheAnnouncedVersionOnlyRisesAndAnUnreadableIntervalIsThirty) {
+    Launch();
+    struct Case {
+        const char* text;
+        int maxVersion;
+        int interval;
+        int showApp;
+    };
+    // One after another, on the same preferences.
+    const Case cases[] = {
+        {"abc-xyz", 0, 30, 0},    {"105-20", 105, 20, 0}, {"120", 105, 20, 0}, {"", 105, 20, 0},
+        {"107-45-9", 107, 45, 1}, {"105-x", 107, 30, 1},  {"-", 107, 30, 1},
+    };
+    for (const Case& c : cases) {
+        Tell(*app, "nativeOnGetFull", c.text);
+        EXPECT_EQ(Prefs::GetInt("key_max_ver_fb_"), c.maxVersion) << c.text;
+        EXPECT_EQ(Prefs::GetInt("timeshowfull"), c.interval) << c.text;
+        EXPECT_EQ(ads->mDelTimeAds, c.interval) << c.text;
+        EXPECT_EQ(Prefs::GetInt("_key_show_app"), c.showApp) << c.text;
+    }
+    // A scene without the ad manager still takes both messages.
+    ads->node->DestroyImmediate();
+    Tell(*app, "nativeOnGetFull", "108-10");
+    Tell(*app, "nativeOnGetStatusATT", "?");
+    EXPECT_EQ(Prefs::GetInt("timeshowfull"), 10);
+    EXPECT_EQ(Prefs::GetInt("key_max_ver_fb_"), 108);
+}
+
 TEST_F(NativeBridge, InterstitialsKeepTheAnnouncedInterval) {
     Launch();
     networksWithAds = {0};
@@ -167,9 +211,14 @@ TEST_F(NativeBridge, AReceiptIsTriedTenTimesEverMoreSlowly) {
         validator.RequestValidateReceipt();
         Frames(2);
         if (std::exchange(requests, 0) > 0) attempts.push_back(second);
+        EXPECT_FALSE(validator.mIsProcessReceipt) << second;
+        if (second == 1) {
+            EXPECT_EQ(validator.mTimeIAP, 2.5f);
+        }
     }
     EXPECT_EQ(attempts, (std::vector{0, 5, 10, 20, 30, 40, 60, 80, 100, 120}));
     EXPECT_TRUE(validator.mListReceipt.empty());
+    EXPECT_EQ(validator.mTimeIAP, 1.5f);
 }
 
 TEST_F(NativeBridge, ABannerIsRequestedAtMostEveryTenSecondsAndNeverWithAdsRemoved) {

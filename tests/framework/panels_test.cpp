@@ -116,6 +116,15 @@ TEST_F(Panels, ADuplicateSurvivesAPauseAndIsDestroyedWhenHidden) {
     Frames(1);
     EXPECT_FALSE(copy);
     EXPECT_EQ(layer->Top(), original);
+
+    // The back operation spares a panel that forbids it, and an empty stack.
+    original->physicBackEnable = false;
+    layer->Back();
+    EXPECT_EQ(Stack(), "TestA");
+    original->physicBackEnable = true;
+    layer->Back();
+    layer->Back();
+    EXPECT_EQ(Stack(), "");
 }
 
 TEST_F(Panels, OnlyATapOutsideTheBodyIsAnOuterClick) {

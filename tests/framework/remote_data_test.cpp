@@ -81,7 +81,9 @@ TEST_F(RemoteData, APostSucceedsWithAnySuccessStatusAndCarriesItsBody) {
         LoopbackServer server(answer, "token-1");
         Post(server.url, "token-1");
         EXPECT_EQ(std::exchange(outcomes, {}), (Texts{"started", outcome})) << answer;
-        EXPECT_TRUE(server.Request().starts_with("POST /time "));
+        const std::string request = server.Request();
+        EXPECT_TRUE(request.starts_with("POST /time ")) << request;
+        EXPECT_EQ(request.find("application/json"), std::string::npos) << request;
     }
 }
 

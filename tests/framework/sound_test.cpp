@@ -41,7 +41,8 @@ TEST_F(Sound, EveryEffectPlaysByItsNameUnlessEffectsAreOff) {
 
 TEST_F(Sound, AnEffectsModeDecidesHowManySourcesABurstTakes) {
     const std::pair<const char*, int> cases[] = {
-        {"exp", 5}, {"HitPerk", 2}, {"Explosion", 3}, {"WinGame", 1}, {"Dead", 1}, {"LevelUp", 8}, {"EXP", 0},
+        {"exp", 5},     {"HitPerk", 2}, {"Electric", 5}, {"Explosion", 3},
+        {"WinGame", 1}, {"Dead", 1},    {"LevelUp", 8},  {"EXP", 0},
     };
     for (const auto& [key, sources] : cases) {
         Silence();

@@ -73,9 +73,13 @@ TEST_F(Store, APriceListThatFailsOrIsDamagedStillCallsBack) {
     ask(true);
     Tell("nativeOnGetInfoInapp", "-2;");
     Do("expect text \"does not support\"");
+    // One toast for a run of failures, until a request arms it again.
+    ask(false);
+    Tell("nativeOnGetInfoInapp", "-1;");
+    Do("expect no-text \"No data retrieved\"");
     ask(true);
     Tell("nativeOnGetInfoInapp", "1;a=1,99 €-broken--b=4,99 €");
-    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard.size(), 4u);
     EXPECT_EQ(app->GetPriceFromProduct("b"), "4,99 €");
     EXPECT_EQ(app->GetPriceFromProduct("broken"), "");
 }
@@ -96,7 +100,11 @@ TEST_F(Store, FailuresAndCancelsGrantNothing) {
         Buy("a");
         Answer(message);
         EXPECT_EQ(std::exchange(heard, {}), Texts{""}) << message;
-        if (!toast.empty()) Do("expect text \"" + toast + "\"\nwait 3.5");
+        if (toast.empty()) {
+            Do("expect no-text \"Transaction failed\"\nexpect no-text \"No data retrieved\"");
+        } else {
+            Do("expect text \"" + toast + "\"\nwait 3.5");
+        }
     }
     EXPECT_EQ(granted, Texts{});
 }

@@ -78,18 +78,24 @@ void SoundManager::Describe(Fields& fields) {
 
 void SoundManager::OnAwake() {
     for (const auto& [key, mode, voices] : kEffects) {
-        Effect effect{AudioClip::Load(fmt::format("Sound/Effects/{}", key)), mode, {}};
-        for (int i = 0; i < voices; ++i) {
+        effects_.emplace(key, Effect{AudioClip::Load(fmt::format("Sound/Effects/{}", key)), mode, {}});
+    }
+}
+
+void SoundManager::InitPool() {
+    for (const auto& [key, mode, voices] : kEffects) {
+        Effect& effect = effects_.at(key);
+        for (int i = effect.pool.Count(); i < voices; ++i) {
             effect.pool.push_back(Node::Create(key, node)->Add<AudioSource>());
             effect.pool.back()->clip = effect.clip;
         }
-        effects_.emplace(key, std::move(effect));
     }
 }
 
 void SoundManager::Start() {
     SetupVolume();
     PlayMusicMainMenu(kHomeMusic);
+    InitPool();
 }
 
 int SoundManager::SoundEffectEnable() const {
@@ -263,12 +269,14 @@ Ref<AudioSource> SoundManager::Loop(AudioClip clip) {
     source->volume = BackgroundVolume();
     source->clip = clip;
     source->Play();
+    loopAudios_.push_back(source);
     return source;
 }
 
 void SoundManager::StopLoop(const Ref<AudioSource>& source) {
     if (!source) return;
     source->Stop();
+    loopAudios_.Remove(source);
     source->node->Destroy();
 }
 

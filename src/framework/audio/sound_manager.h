@@ -70,6 +70,8 @@ public:
     void PlaySoundHitPerk() { PlayAudioClip(AudioClipDefine::HitPerk); }
     void PlaySoundElectrix() { PlayAudioClip(AudioClipDefine::Electric); }
     void PlaySoundExplosion() { PlayAudioClip(AudioClipDefine::Explosion); }
+    // Makes the sources of the four pooled effects: hit, experience, electric, explosion.
+    void InitPool();
     void PauseEffectMusic();
     // With `fadein` the volume is left for the caller to raise.
     void UnPauseEffectMusic(bool resume, bool fadein);
@@ -102,6 +104,7 @@ private:
 
     std::unordered_map<std::string_view, Effect> effects_;
     Sources duplicates_;
+    Sources loopAudios_;
     int currBg_ = -1;
     bool backgroundPausing_ = false;
 };

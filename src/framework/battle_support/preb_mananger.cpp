@@ -31,7 +31,7 @@ std::string Logged(std::string path) {
 }
 
 std::string MapPath(TypeModeGamePlay mode, int chapter) {
-    return Logged(fmt::format("Sprite/map/Map{}/{}", chapter, EnumName(mode)));
+    return Logged(fmt::format("{}Map{}/{}", pathSpriteMap, chapter, EnumName(mode)));
 }
 
 Sprite UltimateIcon(TypeCharacter hero, int picture) {
@@ -40,35 +40,35 @@ Sprite UltimateIcon(TypeCharacter hero, int picture) {
     return Sprite::Load(path);
 }
 
-Data ChallengeData(std::string_view stem, int index) {
-    return Content::Json(Logged(fmt::format("ModeChallenge/{}{}", stem, index)));
+Data ChallengeData(std::string_view prefix, int index) {
+    return Content::Json(fmt::format("{}{}", prefix, index));
 }
 
 }  // namespace
 
 Ref<Node> GetPrebByName(const std::string& className) {
-    return LoadTemplate("Preb/" + className);
+    return LoadTemplate(std::string(pathPreb) + className);
 }
 
 Ref<BaseWeapon> GetPrebWeapon(TypeWeapon weapon) {
     const auto found = std::ranges::find(kWeapons, weapon, &WeaponTemplate::weapon);
     if (found == std::end(kWeapons)) return nullptr;
-    return LoadTemplate<BaseWeapon>(fmt::format("Prefabs/Weapon/{}", found->name));
+    return LoadTemplate<BaseWeapon>(fmt::format("{}{}", pathWeapon, found->name));
 }
 
 Ref<PlayerCharacter> GetPrebByHeroees(TypeCharacter hero) {
-    const auto copy = Instantiate(*LoadTemplate<PlayerCharacter>("Prefabs/Heroes/" + EnumName(hero)));
+    const auto copy = Instantiate(*LoadTemplate<PlayerCharacter>(std::string(pathHeroes) + EnumName(hero)));
     copy->SetPosition({0, 0});
     copy->SetActive(true);
     return copy;
 }
 
 Sprite GetSpriteSkillNormalByName(const std::string& name) {
-    return Sprite::Load("Sprite/Skill/Normal/" + name);
+    return Sprite::Load(std::string(pathSkillNormal) + name);
 }
 
 Sprite GetSpriteSkillAwakeByName(const std::string& name) {
-    return Sprite::Load("Sprite/Skill/Awake/" + name);
+    return Sprite::Load(std::string(pathSkillAwake) + name);
 }
 
 Sprite GetImageSkill0(TypeCharacter hero) {
@@ -93,23 +93,24 @@ Data GetDataLevel(int chapter, int level) {
 }
 
 Data GetDataChallenge(int index) {
-    return ChallengeData("BacThaySinhTon/Surivor", index);
+    return ChallengeData(pathSuriovr, index);
 }
 
 Data GetDataChallengeSuperBig(int index) {
-    return ChallengeData("SieuToKhongLo/data5Boss", index);
+    return ChallengeData(pathSuperBig, index);
 }
 
 Data GetDataChallengeDestroyer(int index) {
-    return ChallengeData("TanPhaHuyDiet/TPHD_Easy", index);
+    Log::Debug("{}{}", pathDestroy, index);
+    return ChallengeData(pathDestroy, index);
 }
 
 Data GetDataChallengeGoldFarm(int index) {
-    return ChallengeData("ThoSanTienThuong/dataFarmMoneyEasy", index);
+    return ChallengeData(pathFarmMoney, index);
 }
 
 Data GetDataDailyChallenge(int index) {
-    return ChallengeData("DailyChallenge/dailyChallenge_rd_", index);
+    return ChallengeData(pathDailyChallenge, index);
 }
 
 }  // namespace game::PrebMananger

@@ -12,6 +12,20 @@ class PlayerCharacter;
 // picture is unset; missing level data throws. Chapters and levels count from 1.
 namespace PrebMananger {
 
+// Where each kind of resource lives.
+inline constexpr std::string_view pathPreb = "Preb/";
+inline constexpr std::string_view pathPrebCharacter = "Prefabs/Enemy";
+inline constexpr std::string_view pathSkillNormal = "Sprite/Skill/Normal/";
+inline constexpr std::string_view pathSkillAwake = "Sprite/Skill/Awake/";
+inline constexpr std::string_view pathSpriteMap = "Sprite/map/";
+inline constexpr std::string_view pathHeroes = "Prefabs/Heroes/";
+inline constexpr std::string_view pathSuriovr = "ModeChallenge/BacThaySinhTon/Surivor";
+inline constexpr std::string_view pathSuperBig = "ModeChallenge/SieuToKhongLo/data5Boss";
+inline constexpr std::string_view pathDestroy = "ModeChallenge/TanPhaHuyDiet/TPHD_Easy";
+inline constexpr std::string_view pathFarmMoney = "ModeChallenge/ThoSanTienThuong/dataFarmMoneyEasy";
+inline constexpr std::string_view pathDailyChallenge = "ModeChallenge/DailyChallenge/dailyChallenge_rd_";
+inline constexpr std::string_view pathWeapon = "Prefabs/Weapon/";
+
 // The template of a pooled class.
 Ref<Node> GetPrebByName(const std::string& className);
 template <class T>
@@ -21,7 +35,7 @@ Ref<T> GetPrebByName() {
 }
 template <class T>
 Ref<T> GetPrebByCharacter() {
-    return LoadTemplate<T>("Prefabs/Enemy" + TypeName<T>());
+    return LoadTemplate<T>(std::string(pathPrebCharacter) + TypeName<T>());
 }
 
 // The template itself, not a copy.

@@ -63,10 +63,13 @@ void AdsManager::OnMessage(std::string_view method, const std::string& text) {
 }
 
 void AdsManager::initAdsManager() {
-    if (!Config::BUILD_VIDEO) Prefs::SetInt(Config::KEY_SAVE_RQ_CHL, 1);
+    if (!Config::BUILD_VIDEO) {
+        mIsRqChl = false;
+        Prefs::SetInt(Config::KEY_SAVE_RQ_CHL, 1);
+    }
     setStepShowGift(Prefs::GetString(kVideo.orderKey, kDefaultVideoOrder), false);
     mDelTimeAds = Prefs::GetInt(kIntervalKey, kDefaultInterval);
-    lastAdEnded_ = 0;
+    mPreTimeAds = 0;
     videos_.next = 0;
     interstitials_.next = 0;
 }
@@ -79,12 +82,12 @@ void AdsManager::setStepShowFull(const std::string& slist, bool isSave) {
     SetOrder(interstitials_, slist, isSave);
 }
 
-void AdsManager::SetOrder(Channel& channel, const std::string& list, bool save) {
+void AdsManager::SetOrder(Channel& channel, const std::string& list, bool save) const {
     channel.order.clear();
     for (const std::string& entry : Split(list, ",")) {
         const int network = ParseInt(entry).value_or(ADS_ADMODE_C);
         channel.order.push_back(network);
-        FILE_ADS_HELPER.Call("initAds", {network, false});
+        FILE_ADS_HELPER.Call("initAds", {network, mIsRqChl});
         Preload(channel, network);
     }
     if (save) Prefs::SetString(channel.format.orderKey, list);
@@ -118,10 +121,10 @@ bool AdsManager::ShowFull(const Object* owner, DelegateShowAdsCb callback, bool 
     if (AdsRemoved()) {
         interstitials_.callback.Set(owner, std::move(callback));
         interstitials_.placement = typeInGame;
-        OnState(interstitials_, ADS_S_DID_DIS_C, kNoNetwork);
+        onShowFull(ADS_S_DID_DIS_C, kNoNetwork);
         return true;
     }
-    if (!isRequest && GameHelper::systemCurrentSecond() - lastAdEnded_ < mDelTimeAds) {
+    if (!isRequest && GameHelper::systemCurrentSecond() - mPreTimeAds < mDelTimeAds) {
         interstitials_.callback.Clear();
         return false;
     }
@@ -162,7 +165,7 @@ void AdsManager::ReadState(Channel& channel, const std::string& text) {
 }
 
 void AdsManager::OnState(Channel& channel, int state, int network) {
-    if (state == channel.format.watchedState) lastAdEnded_ = GameHelper::systemCurrentSecond();
+    if (state == channel.format.watchedState) mPreTimeAds = GameHelper::systemCurrentSecond();
     if (!channel.callback) return;
     Dispatch([self = Ref(this), &channel, state, network] {
         if (!self) return;
@@ -176,21 +179,21 @@ void AdsManager::OnState(Channel& channel, int state, int network) {
 
 void AdsManager::requestBanner(int gravity) {
     if (!BannersAllowed()) return;
-    lastBannerRequest_ = GameHelper::systemCurrentSecond();
+    mPreTimeRqBn = GameHelper::systemCurrentSecond();
     FILE_ADS_HELPER.Call("requestBanner", {gravity});
 }
 
 void AdsManager::ShowBanner() {
     if (!BannersAllowed()) return;
-    bannerWanted_ = true;
+    mRqShowBanner = true;
     if (FILE_ADS_HELPER.AskBool("showBanner") || !HasConsent()) return;
-    if (GameHelper::systemCurrentSecond() - lastBannerRequest_ <= kSecondsBetweenBannerRequests) return;
+    if (GameHelper::systemCurrentSecond() - mPreTimeRqBn <= kSecondsBetweenBannerRequests) return;
     const float bottomInset = MyApp::Instance()->mPadding.back();
     requestBanner(static_cast<int>(std::ceil(bottomInset)));
 }
 
 void AdsManager::HideBanner() {
-    bannerWanted_ = false;
+    mRqShowBanner = false;
     FILE_ADS_HELPER.Call("hideBanner");
 }
 

@@ -36,6 +36,8 @@ public:
 
     // The least seconds between two interstitials.
     int64_t mDelTimeAds = kDefaultInterval;
+    // Passed to each network as it starts.
+    bool mIsRqChl = false;
 
     void Awake() override;
     void OnMessage(std::string_view method, const std::string& text) override;
@@ -55,12 +57,16 @@ public:
     // The same for an interstitial. `isRequest` skips the least interval.
     bool ShowFull(const Object* owner, DelegateShowAdsCb callback, bool isRequest, int typeInGame);
 
+    // A state that the phone's side reported, as its messages give it.
+    void onShowGift(int state, int network) { OnState(videos_, state, network); }
+    void onShowFull(int state, int network) { OnState(interstitials_, state, network); }
+
     void requestBanner(int gravity);
     void ShowBanner();
     void HideBanner();
     bool IsShowingBanner() const;
     int GetHeightBanner() const;
-    bool GetRqBanner() const { return bannerWanted_; }
+    bool GetRqBanner() const { return mRqShowBanner; }
 
 private:
     // How videos and interstitials differ.
@@ -86,7 +92,7 @@ private:
         int placement = kNoPlacement;
     };
 
-    static void SetOrder(Channel& channel, const std::string& list, bool save);
+    void SetOrder(Channel& channel, const std::string& list, bool save) const;
     static void Preload(const Channel& channel, int network);
     static bool Show(Channel& channel, const Object* owner, DelegateShowAdsCb callback, int placement);
     void ReadState(Channel& channel, const std::string& text);
@@ -95,9 +101,9 @@ private:
     Channel videos_{kVideo};
     Channel interstitials_{kInterstitial};
     // Device seconds.
-    int64_t lastAdEnded_ = 0;
-    int64_t lastBannerRequest_ = 0;
-    bool bannerWanted_ = false;
+    int64_t mPreTimeAds = 0;
+    int64_t mPreTimeRqBn = 0;
+    bool mRqShowBanner = false;
 };
 
 }  // namespace game

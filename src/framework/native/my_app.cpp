@@ -40,8 +40,8 @@ void MyApp::Start() {
     for (float& inset : mPadding) {
         inset = std::max(inset, 0.f);
     }
-    FILE_GAME_HELPER.Call("registObserver");
-    FILE_GAME_HELPER.Call("getIdxShowAds");
+    registIAP();
+    getIdxShowAds();
     OpenTrackATT();
     if (Prefs::GetInt(kHasRunKey) != 0) {
         RequestDeviceNotify();
@@ -88,7 +88,9 @@ Routine MyApp::Fetch(HttpRequest request, LoadStartCB started, LoadFailCB failed
 void MyApp::OpenTrackATT() {
     if (Config::BUILD_VIDEO) return;
     mOpenAtt = 0;
-    Dispatch([] { AdsManager::Instance()->initAdsManager(); });
+    Dispatch([] {
+        if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->initAdsManager();
+    });
 }
 
 void MyApp::ActionATT() {
@@ -105,8 +107,16 @@ void MyApp::nativeOnGetFull(const std::string& text) {
 void MyApp::onGetFull(int maxVer, int time) {
     if (Prefs::GetInt(Config::KEY_MAX_VER_FB) < maxVer) Prefs::SetInt(Config::KEY_MAX_VER_FB, maxVer);
     if (maxVer >= Config::VS_CURR) Prefs::SetInt(kShowAppKey, 1);
-    AdsManager::Instance()->mDelTimeAds = time;
+    if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->mDelTimeAds = time;
     Prefs::SetInt(AdsManager::kIntervalKey, time);
+}
+
+void MyApp::registIAP() {
+    FILE_GAME_HELPER.Call("registObserver");
+}
+
+void MyApp::getIdxShowAds() {
+    FILE_GAME_HELPER.Call("getIdxShowAds");
 }
 
 void MyApp::RequestDeviceNotify() {

@@ -53,7 +53,7 @@ public:
     // Fills the price list and calls back, also after a failure; at once when it is filled already. A later
     // request replaces a callback that still waits. `isReset` lets the next failure show a toast.
     void RequestInfoIAP(const Object* owner, Action cbFn, bool isReset);
-    bool HasPriceList() const { return !prices_.empty(); }
+    bool HasPriceList() const { return !mListIapModel.empty(); }
     // Empty when unknown.
     std::string GetPriceFromProduct(std::string_view productId) const;
     // Covers the screen until the store answers. The callback only updates `owner`, and dies with it.
@@ -71,6 +71,10 @@ public:
     static int GetStatusATT() { return 3; }
     // The same a moment later, if the policy has been accepted.
     void ActionATT();
+
+    // Let the phone's side watch the store and pick its ad networks; neither answers.
+    static void registIAP();
+    static void getIdxShowAds();
 
     void RequestDeviceNotify();
     // One notification at 20:00 for each weekday; anew after a reboot of the device.
@@ -100,12 +104,12 @@ private:
     bool IsExpected(const std::string& productId) const;
     Routine PretendPurchase(std::string productId);
 
-    List<IAPModel> prices_;
-    Callbacks<> onPrices_;
-    bool priceToastArmed_ = false;
+    List<IAPModel> mListIapModel;
+    Callbacks<> mCbIAPInfo;
+    bool mIsFirstGetInfo = false;
 
     std::map<std::string, Action> grants_;
-    Callbacks<const std::string&> onPurchase_;
+    Callbacks<const std::string&> mCbPurchase;
     // From a request to the next success; a failure leaves it set, because a payment may still follow.
     bool awaitsPayment_ = false;
     std::map<std::string, Orders> orders_;

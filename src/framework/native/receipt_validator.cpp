@@ -10,6 +10,8 @@ namespace game {
 namespace {
 
 constexpr int kMaxAttempts = 10;
+constexpr float kIdleSeconds = 1.5f;
+constexpr float kBusySeconds = 2.5f;
 
 struct Retry {
     int afterSeconds;
@@ -46,6 +48,7 @@ void ReceiptValidator::RequestValidateReceipt() {
     const auto answered = [self, receipt](const std::string& reply) {
         if (self) self->ReadTokenVerdict(receipt, reply);
     };
+    mIsProcessReceipt = true;
     const std::string url = fmt::format(fmt::runtime(Config::API_TOKEN), Config::GAMEID, Config::GAMEID,
                                         receipt.mReceiver, receipt.mSku);
     MyApp::Instance()->PostData(url, receipt.mToken, {}, failed, answered);
@@ -82,10 +85,18 @@ void ReceiptValidator::CountFailure(const std::string& transId, int receiver) {
     receipt->mReceiver = receiver;
     receipt->mPreTime = GameHelper::systemCurrentSecond();
     if (++receipt->mCount == kMaxAttempts) mListReceipt.erase(receipt);
+    Settled();
 }
 
 void ReceiptValidator::Remove(const std::string& transId) {
     mListReceipt.RemoveIf([&](const ModelReceipt& receipt) { return receipt.mTransId == transId; });
+    Settled();
+}
+
+void ReceiptValidator::Settled() {
+    mIsProcessReceipt = false;
+    mTimeIAP = mListReceipt.empty() ? kIdleSeconds : kBusySeconds;
+    if (mListReceipt.empty()) mIsRunUdIAP = false;
 }
 
 }  // namespace game

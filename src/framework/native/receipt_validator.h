@@ -20,6 +20,11 @@ struct ModelReceipt {
 class ReceiptValidator : public Object {
 public:
     List<ModelReceipt> mListReceipt;
+    // A verdict is awaited.
+    bool mIsProcessReceipt = false;
+    // Receipts wait, and the seconds until the next is tried: longer while some remain.
+    bool mIsRunUdIAP = false;
+    float mTimeIAP = 1.5f;
 
     // Sends the first receipt that is due, if any.
     void RequestValidateReceipt();
@@ -31,6 +36,7 @@ private:
     void Settle(const ModelReceipt& receipt, int status, int receiver);
     void CountFailure(const std::string& transId, int receiver);
     void Remove(const std::string& transId);
+    void Settled();
 };
 
 }  // namespace game

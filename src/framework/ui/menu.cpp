@@ -59,7 +59,7 @@ void Menu::HideAll() {
 }
 
 void Menu::Back() {
-    if (const Ref<Panel> top = Top(); top && top->physicBackEnable) Remove(*top);
+    if (const Ref<Panel> top = Top(); top && top->PhysicBackEnable()) Remove(*top);
 }
 
 Ref<Panel> Menu::Cached(const std::string& className) const {

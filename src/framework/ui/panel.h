@@ -32,6 +32,7 @@ public:
     virtual void OnResetData() {}
     // Leaves its layer's stack, wherever it stands there.
     void Close();
+    virtual bool PhysicBackEnable() const { return physicBackEnable; }
     bool IsOnTop() const;
     // Where a UI rectangle lies on the screen, in pixels: UI world coordinates are screen pixels.
     static Rect GetScreenPositionFromRect(const Node& rect) { return rect.WorldRect(); }
