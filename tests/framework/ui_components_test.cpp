@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/ui/entrance_effects.h"
+#include "framework/ui/popup_loading.h"
 #include "framework/ui/scenes.h"
 #include "framework/ui/screen_fit.h"
 #include "framework/ui/scroll_helpers.h"
@@ -142,6 +143,21 @@ TEST_F(UiComponents, TheSafeAreaMovesOrResizesByItsFlags) {
         Frames(1);
         EXPECT_EQ(node->WorldRect().min.y, c.bottom) << c.flags;
         EXPECT_EQ(node->WorldRect().max.y, c.top) << c.flags;
+    }
+}
+
+TEST(ScreenShapes, TheCanvasFitsTheNarrowerSideAndTheLoadingBackdropCoversTheRest) {
+    struct Case {
+        Vec2 screen;
+        float match;
+        float cover;
+    };
+    for (const Case& shape : {Case{{1080, 1920}, 1, 1}, Case{{1080, 2400}, 0, 1.25f},
+                              Case{{1440, 1920}, 1, 4.0f / 3}, Case{{540, 960}, 1, 1}}) {
+        EXPECT_EQ(CanvasController::MatchFor(shape.screen), shape.match)
+            << shape.screen.x << "x" << shape.screen.y;
+        EXPECT_FLOAT_EQ(PopUpLoading::CoverScale(shape.screen), shape.cover)
+            << shape.screen.x << "x" << shape.screen.y;
     }
 }
 

@@ -32,12 +32,21 @@ Ref<PopUpLoading> PopUpLoading::Instance() {
     return instance;
 }
 
+float PopUpLoading::CoverScale(Vec2 screen) {
+    const float fit = std::min(screen.x / kScreenWidth, screen.y / kScreenHeight);
+    return std::max(screen.x / fit / kScreenWidth, screen.y / fit / kScreenHeight);
+}
+
 void PopUpLoading::Describe(Fields& fields) {
     REQUIRED(process_, txt_, hero1_, hero2_, animator_);
+    OPTIONAL(mBg);
 }
 
 void PopUpLoading::Start() {
     Instance();
+    if (!mBg) return;
+    const float cover = CoverScale();
+    mBg->SetScale(cover);
 }
 
 void PopUpLoading::LoadScence(std::string name, Action completeLoading) {

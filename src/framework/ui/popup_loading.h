@@ -12,6 +12,8 @@ inline constexpr auto kBattleScene = "GamePlay";
 class PopUpLoading : public Component {
 public:
     static Ref<PopUpLoading> Instance();
+    // How much the backdrop grows so that it covers a screen of this size, whose shape may differ from 9:16.
+    static float CoverScale(Vec2 screen = {kScreenWidth, kScreenHeight});
 
     void Describe(Fields& fields) override;
     void Start() override;
@@ -33,6 +35,8 @@ private:
     void Finish();
     void ShowProgress(float fill);
 
+    // The backdrop, grown at the first frame to cover the screen.
+    Ref<Node> mBg;
     Ref<Image> process_;
     Ref<Label> txt_;
     // Shown at the run's first change, and at every later one.
