@@ -3,6 +3,7 @@
 #include "engine/core/data.h"
 #include "engine/engine.h"
 #include "engine/io/storage.h"
+#include "engine/scene/fields.h"
 #include "profile/challenges/challenges.h"
 #include "profile/challenges/daily_challenge.h"
 #include "profile/events/achievement.h"
@@ -21,6 +22,7 @@
 #include "profile/progress/stamina.h"
 #include "profile/save_text.h"
 #include "profile/shop/shops.h"
+#include "profile/skilltree/skill_tree.h"
 #include "profile/user.h"
 
 namespace game {
@@ -71,12 +73,16 @@ std::string SaveSkillTree(const User& user) {
 
 // Nodes that the text does not name stay locked.
 void LoadSkillTree(User& user, const Data& text) {
+    const Asset<DataSkillTree> tree = LoadAsset<DataSkillTree>("Data/DataSkillTree");
     for (const std::string& entry : SaveText::Fields(text.Text(), "#")) {
         int node = 0;
         int level = 0;
         if (SaveText::Read(entry, "=", node, level) && node >= 0 && node < kSkillNodes) {
-            user.UnlockedSkills[node].level = SaveText::Corrected(
-                "a skill's level", level, UnlockedSkill::kLocked, DataConfig::kTopSkillLevel);
+            // A node goes no further than its own row allows: some stop at 1, 3 or 5.
+            const DataSkillTree::SkillSlot* row = tree->Find(static_cast<SkillTypeEvolve>(node));
+            user.UnlockedSkills[node].level =
+                SaveText::Corrected("a skill's level", level, UnlockedSkill::kLocked,
+                                    row ? row->maxPoint : DataConfig::kTopSkillLevel);
         } else {
             SaveText::Skipped("skill", entry);
         }

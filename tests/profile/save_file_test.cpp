@@ -146,6 +146,8 @@ TEST_F(Save, AnUnusableValueIsMendedWithAWarningAndCostsNothingElse) {
         {R"("level":"2=1=)", R"("level":"-2=1=)", R"("level":"0=1=)"},
         {"=221=111=", "=2=1919=", "=200=101="},
         {"\"0=4#1=3#", "\"1=3#0=77#20=1#", "\"0=10#1=3#"},
+        {"#5=-1#", "#5=9#", "#5=3#"},
+        {"#13=1#", "#13=7#", "#13=1#"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bad);
