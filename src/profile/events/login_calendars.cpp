@@ -49,20 +49,25 @@ List<RewardId> DrawDesignKinds(int most) {
     return drawn;
 }
 
-List<PrizeSource> SourcesOfDay(int day) {
-    const std::string position = fmt::format("login_day{}", day);
-    const std::string stamina = fmt::format("stamina_7days_d{}", day);
-    return {{RewardId::Gold, {"7 Day Login", "gold_" + position, position}},
-            {RewardId::Ruby, {"7 Day Login", "ruby_" + position, position}},
-            {RewardId::Stamina, {"7 Days Login", stamina, stamina}}};
-}
+// How a calendar names its claims in the analytics. The 7-day stamina claim is spelled "Days" of old.
+struct CalendarNames {
+    std::string_view where;
+    std::string_view staminaWhere;
+    std::string_view position;
+    std::string_view staminaPosition;
+};
 
-List<PrizeSource> SourcesOfSlot(int slot) {
-    const std::string position = fmt::format("monthly_day{}", slot);
-    const std::string stamina = fmt::format("stamina_monthly_d{}", slot);
-    return {{RewardId::Gold, {"Monthly Login", "gold_" + position, position}},
-            {RewardId::Ruby, {"Monthly Login", "ruby_" + position, position}},
-            {RewardId::Stamina, {"Monthly Login", stamina, stamina}}};
+constexpr CalendarNames kWeekNames{"7 Day Login", "7 Days Login", "login_day", "stamina_7days_d"};
+constexpr CalendarNames kMonthNames{"Monthly Login", "Monthly Login", "monthly_day", "stamina_monthly_d"};
+
+// The sources of the claim of `day`, counted from 1.
+List<PrizeSource> SourcesOf(const CalendarNames& names, int day) {
+    const std::string where{names.where};
+    const std::string position = fmt::format("{}{}", names.position, day);
+    const std::string stamina = fmt::format("{}{}", names.staminaPosition, day);
+    return {{RewardId::Gold, {where, "gold_" + position, position}},
+            {RewardId::Ruby, {where, "ruby_" + position, position}},
+            {RewardId::Stamina, {std::string{names.staminaWhere}, stamina, stamina}}};
 }
 
 }  // namespace
@@ -102,7 +107,7 @@ void WeekLogin::GetReward(int index) {
             prize.AddTo(bundle);
         }
     }
-    ClaimAndReport(bundle, SourcesOfDay(index + 1));
+    ClaimAndReport(bundle, SourcesOf(kWeekNames, index + 1));
 }
 
 void WeekLogin::GenFragHero(int count, RewardBundle& bundle) {
@@ -162,7 +167,7 @@ bool MonthLogin::InitData() {
 void MonthLogin::GetReward(int index) {
     if (mStatus.at(index) != RewardStatus::Claimable) return;
     mStatus[index] = RewardStatus::Claimed;
-    ClaimAndReport(Prizes{kSlotTable[index]}.Bundle(), SourcesOfSlot(index + 1));
+    ClaimAndReport(Prizes{kSlotTable[index]}.Bundle(), SourcesOf(kMonthNames, index + 1));
 }
 
 bool MonthLogin::IsNoti() const {
