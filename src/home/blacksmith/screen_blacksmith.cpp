@@ -61,13 +61,4 @@ void BlacksmithTabController::OpenBreakdown() {
 
 REGISTER_COMPONENT(BlacksmithTabElement);
 
-void BlacksmithTabElement::Describe(Fields& fields) {
-    REQUIRED(label, bagtype_);
-    HANDLER(TabSelected);
-}
-
-void BlacksmithTabElement::TabSelected() {
-    node->GetInParent<BlacksmithTabController>()->UpdateTabVisual(*this, bagtype_);
-}
-
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "framework/ui/panel.h"
 #include "framework/ui/scaling_tab_bar.h"
+#include "home/character/tab_bar.h"
 
 namespace game {
 
@@ -39,16 +40,6 @@ private:
 };
 
 // One of the two tab buttons.
-class BlacksmithTabElement : public Component {
-public:
-    Ref<Label> label;
-
-    void Describe(Fields& fields) override;
-
-private:
-    void TabSelected();
-
-    BlacksmithTabController::BagType bagtype_ = BlacksmithTabController::BagType::fuse;
-};
+class BlacksmithTabElement : public TabOf<BlacksmithTabController, BlacksmithTabElement> {};
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "framework/audio/sound_manager.h"
+#include "home/blacksmith/screen_blacksmith.h"
 #include "profile/progress/heroes.h"
 #include "profile/user.h"
 
@@ -48,13 +49,18 @@ void BagVisualController::UpdateTongChiSo() {
 
 REGISTER_COMPONENT(BagVisualElement);
 
-void BagVisualElement::Describe(Fields& fields) {
+template <class Bar, class Self>
+void TabOf<Bar, Self>::Describe(Fields& fields) {
     REQUIRED(label, bagtype_);
     HANDLER(TabSelected);
 }
 
-void BagVisualElement::TabSelected() {
-    node->GetInParent<BagVisualController>()->UpdateTabVisual(*this, bagtype_);
+template <class Bar, class Self>
+void TabOf<Bar, Self>::TabSelected() {
+    node->GetInParent<Bar>()->UpdateTabVisual(static_cast<const Self&>(*this), bagtype_);
 }
+
+template class TabOf<BagVisualController, BagVisualElement>;
+template class TabOf<BlacksmithTabController, BlacksmithTabElement>;
 
 }  // namespace game

@@ -29,9 +29,10 @@ private:
     bool firstTimeSound_ = false;
 };
 
-// One tab: its node is the background, its first child the icon and its second a trim for when it is
-// selected.
-class BagVisualElement : public Component {
+// One tab of `Bar`: its node is the background, its first child the icon and its second a trim for when it
+// is selected. A tap hands the bar the `Bar::BagType` it stands for. `Self` is the tab's own class.
+template <class Bar, class Self>
+class TabOf : public Component {
 public:
     Ref<Label> label;
 
@@ -40,8 +41,11 @@ public:
 private:
     void TabSelected();
 
-    BagVisualController::BagType bagtype_ = BagVisualController::BagType::equip;
+    typename Bar::BagType bagtype_{};
 };
+
+// A tab of the character screen.
+class BagVisualElement : public TabOf<BagVisualController, BagVisualElement> {};
 
 // Writes attack, defence and hit points into three labels.
 void ShowStats(const List<Ref<Label>>& labels, const std::array<std::string, 3>& stats);
