@@ -17,16 +17,12 @@ constexpr float kPushRadius = 3;
 constexpr float kPushSeconds = 0.8f;
 constexpr float kWipeSeconds = 0.5f;
 
-TypeFragment RandomFragment(TypeFragment first, TypeFragment last) {
-    return static_cast<TypeFragment>(Random::Int(ToInt(first), ToInt(last) + 1));
-}
-
 TypeFragment RandomDesign() {
-    return RandomFragment(TypeFragment::WeaponDesign, TypeFragment::BootsDesign);
+    return Random::Between(TypeFragment::WeaponDesign, TypeFragment::BootsDesign);
 }
 
 TypeFragment RandomGearPiece() {
-    return RandomFragment(TypeFragment::LazerSword, TypeFragment::HunterNecklet);
+    return Random::Between(TypeFragment::LazerSword, TypeFragment::HunterNecklet);
 }
 
 // Runs after each of the hero's updates, and answers true when the window has closed.

@@ -41,7 +41,7 @@ template <class Enum>
 List<Enum> DrawDifferent(int count, Enum first, Enum last) {
     List<Enum> drawn;
     while (drawn.Count() < count) {
-        const auto value = static_cast<Enum>(Random::Int(ToInt(first), ToInt(last) + 1));
+        const Enum value = Random::Between(first, last);
         if (!drawn.Contains(value)) drawn.push_back(value);
     }
     return drawn;

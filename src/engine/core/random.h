@@ -20,4 +20,11 @@ const T& Pick(const List<T>& from) {
     return from[Int(0, from.Count())];
 }
 
+// An enumerator from `first` to `last`, both included.
+template <class E>
+E Between(E first, E last) {
+    static_assert(std::is_enum_v<E>);
+    return static_cast<E>(Int(static_cast<int>(first), static_cast<int>(last) + 1));
+}
+
 }  // namespace engine::Random

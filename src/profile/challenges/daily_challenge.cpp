@@ -20,10 +20,6 @@ constexpr int kHighestPower = 1000;
 constexpr int kAnyMap = 5;
 constexpr int kDrawnMapKinds = 3;
 
-Modifier DrawModifier(Modifier first, Modifier last) {
-    return static_cast<Modifier>(Random::Int(ToInt(first), ToInt(last) + 1));
-}
-
 // One of "80-100-120".
 int DrawEntry(const Data& list) {
     const std::optional<int> entry = ParseInt(Random::Pick(Split(list.Text(), "-")));
@@ -49,8 +45,8 @@ void DailyChallenge::InitData() {
 
     mRetention = user.InstallDay();
     mSttRw.fill(ClaimStatus::Locked);
-    mIdBuffHero = DrawModifier(Modifier::PerRandom, Modifier::IncreDamagExtra);
-    mIdBuffEnemy = DrawModifier(Modifier::ShieldBlockDamage, Modifier::SpawnMiniBoss124);
+    mIdBuffHero = Random::Between(Modifier::PerRandom, Modifier::IncreDamagExtra);
+    mIdBuffEnemy = Random::Between(Modifier::ShieldBlockDamage, Modifier::SpawnMiniBoss124);
     mFile = Random::Int(0, kLevelFiles);
 
     const Data level = PrebMananger::GetDataDailyChallenge(mFile);
