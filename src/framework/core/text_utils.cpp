@@ -80,4 +80,9 @@ void LocalText::OnEnable() {
         key_.name.empty() ? TextUtils::InLanguage(text_.vietnamese, text_.english) : TextUtils::getText(key_);
 }
 
+std::string OwnedOfNeeded(std::string_view owned, std::string_view needed, bool enough,
+                          std::string_view enoughColor) {
+    return fmt::format("<color={}>{}</color>/{}", enough ? enoughColor : "red", owned, needed);
+}
+
 }  // namespace game

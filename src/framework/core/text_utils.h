@@ -34,6 +34,11 @@ std::string InLanguage(std::string_view vietnamese, std::string_view english);
 
 }  // namespace TextUtils
 
+// A price beside what the player holds, "owned/needed", the owned part in red while it falls short and in
+// `enoughColor` once it is met.
+std::string OwnedOfNeeded(std::string_view owned, std::string_view needed, bool enough,
+                          std::string_view enoughColor);
+
 // Lets a key be a template field, checked when it is loaded.
 void LoadValue(TextKey& value, const Data& data, const LoadContext& context);
 

@@ -24,15 +24,11 @@ void BlacksmithTabController::Describe(Fields& fields) {
 }
 
 void BlacksmithTabController::OnEnable() {
-    UpdateTabVisual(*tabs_.front(), BagType::fuse);
+    UpdateTabVisual(BagType::fuse);
 }
 
-void BlacksmithTabController::UpdateTabVisual(const BlacksmithTabElement& tabCurrent, BagType type) {
-    for (const auto& tab : tabs_) {
-        const bool selected = tab == &tabCurrent;
-        Animate(*tab->node, selected);
-        tab->label->color = selected ? colors::kWhite : colors::kBlack;
-    }
+void BlacksmithTabController::UpdateTabVisual(BagType type) {
+    Select(tabs_, ToInt(type));
     OpenScreenType(type);
 }
 

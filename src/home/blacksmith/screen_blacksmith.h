@@ -25,14 +25,14 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
 
-    void UpdateTabVisual(const BlacksmithTabElement& tabCurrent, BagType type);
+    void UpdateTabVisual(BagType type);
 
 private:
     void OpenScreenType(BagType type);
     void OpenFuse();
     void OpenBreakdown();
 
-    // The merge tab comes first.
+    // In the order of `BagType`: the merge tab comes first.
     List<Ref<BlacksmithTabElement>> tabs_;
     // The node of each holds all that its tab shows.
     Ref<BlacksmithGearController> cc_;
@@ -40,6 +40,6 @@ private:
 };
 
 // One of the two tab buttons.
-class BlacksmithTabElement : public TabOf<BlacksmithTabController, BlacksmithTabElement> {};
+class BlacksmithTabElement : public TabOf<BlacksmithTabController> {};
 
 }  // namespace game

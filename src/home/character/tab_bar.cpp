@@ -23,21 +23,12 @@ void BagVisualController::Describe(Fields& fields) {
 }
 
 void BagVisualController::OnEnable() {
-    UpdateTabVisual(*tabs_.front(), BagType::equip);
+    UpdateTabVisual(BagType::equip);
     UpdateTongChiSo();
 }
 
-void BagVisualController::UpdateTabVisual(const BagVisualElement& tabCurrent, BagType bagType) {
-    for (const auto& tab : tabs_) {
-        Animate(*tab->node, tab == &tabCurrent);
-    }
-    OpenScreenType(bagType);
-}
-
-void BagVisualController::OpenScreenType(BagType bagType) {
-    for (int i = 0; i < tabs_.Count(); ++i) {
-        tabs_[i]->label->color = i == ToInt(bagType) ? colors::kWhite : colors::kBlack;
-    }
+void BagVisualController::UpdateTabVisual(BagType bagType) {
+    Select(tabs_, ToInt(bagType));
     // The first selection is not the player's.
     if (std::exchange(firstTimeSound_, true))
         SoundManager::Instance()->PlayAudioClip(AudioClipDefine::ButtonClick);
@@ -49,18 +40,18 @@ void BagVisualController::UpdateTongChiSo() {
 
 REGISTER_COMPONENT(BagVisualElement);
 
-template <class Bar, class Self>
-void TabOf<Bar, Self>::Describe(Fields& fields) {
+template <class Bar>
+void TabOf<Bar>::Describe(Fields& fields) {
     REQUIRED(label, bagtype_);
     HANDLER(TabSelected);
 }
 
-template <class Bar, class Self>
-void TabOf<Bar, Self>::TabSelected() {
-    node->GetInParent<Bar>()->UpdateTabVisual(static_cast<const Self&>(*this), bagtype_);
+template <class Bar>
+void TabOf<Bar>::TabSelected() {
+    node->GetInParent<Bar>()->UpdateTabVisual(bagtype_);
 }
 
-template class TabOf<BagVisualController, BagVisualElement>;
-template class TabOf<BlacksmithTabController, BlacksmithTabElement>;
+template class TabOf<BagVisualController>;
+template class TabOf<BlacksmithTabController>;
 
 }  // namespace game

@@ -15,13 +15,11 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
 
-    void UpdateTabVisual(const BagVisualElement& tabCurrent, BagType bagType);
+    void UpdateTabVisual(BagType bagType);
     // Attack, defence and hit points with the skill tree and the worn gear.
     void UpdateTongChiSo();
 
 private:
-    void OpenScreenType(BagType bagType);
-
     // In the order of `BagType`.
     List<Ref<BagVisualElement>> tabs_;
     List<Ref<Label>> chiSoHero_;
@@ -30,8 +28,8 @@ private:
 };
 
 // One tab of `Bar`: its node is the background, its first child the icon and its second a trim for when it
-// is selected. A tap hands the bar the `Bar::BagType` it stands for. `Self` is the tab's own class.
-template <class Bar, class Self>
+// is selected. A tap hands the bar the `Bar::BagType` it stands for.
+template <class Bar>
 class TabOf : public Component {
 public:
     Ref<Label> label;
@@ -45,7 +43,7 @@ private:
 };
 
 // A tab of the character screen.
-class BagVisualElement : public TabOf<BagVisualController, BagVisualElement> {};
+class BagVisualElement : public TabOf<BagVisualController> {};
 
 // Writes attack, defence and hit points into three labels.
 void ShowStats(const List<Ref<Label>>& labels, const std::array<std::string, 3>& stats);

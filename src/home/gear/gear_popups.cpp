@@ -30,9 +30,10 @@ constexpr float kIconPunch = 0.15f;
 constexpr float kShineSeconds = 0.5f;
 constexpr float kBlinkSeconds = 0.6f;
 
-std::string OwnedOfNeeded(int owned, int needed) {
-    return fmt::format("<color={}>{}</color>/{}", owned < needed ? "red" : "white",
-                       GameHelper::CvInt2StringF(owned), GameHelper::CvInt2StringF(needed));
+// Both counts short, with the decimal.
+std::string ShortOwnedOfNeeded(int owned, int needed) {
+    return OwnedOfNeeded(GameHelper::CvInt2StringF(owned), GameHelper::CvInt2StringF(needed), owned >= needed,
+                         "white");
 }
 
 // Swings the node's scale about 1, ever less.
@@ -115,8 +116,8 @@ void PopupItemCanEquip::SetDataAndShow(GearPtr item) {
 void PopupItemCanEquip::OverData() {
     const User& user = *User::Instance();
     const int pieces = user.mBag->GetNumberPiece(DesignPieceId(currrent_->mSlot));
-    matCondition_->text = OwnedOfNeeded(pieces, currrent_->GetMaterialLevelUp());
-    goldCondition_->text = OwnedOfNeeded(user.mGold, currrent_->GetGoldLevelUp());
+    matCondition_->text = ShortOwnedOfNeeded(pieces, currrent_->GetMaterialLevelUp());
+    goldCondition_->text = ShortOwnedOfNeeded(user.mGold, currrent_->GetGoldLevelUp());
 }
 
 void PopupItemCanEquip::Equipping() {

@@ -26,9 +26,8 @@ namespace {
 constexpr SkillTypeEvolve kGreatStart = SkillTypeEvolve::C1;
 constexpr int kGreatStartPoints = 3;
 
-std::string CostLine(const std::string& owned, const std::string& needed, bool isEnough) {
-    return fmt::format("<color={}>{}</color>/{}", isEnough ? "#FFF1D0" : "red", owned, needed);
-}
+// What the player holds enough of is written in cream.
+constexpr std::string_view kEnoughColor = "#FFF1D0";
 
 }  // namespace
 
@@ -100,9 +99,10 @@ void PopupUpSkill::ShowPrice() {
     const User& user = *User::Instance();
     const bool hasPoints = user.mPoint >= PointCost();
     const bool hasGold = user.mGold >= GoldCost();
-    point_->text = CostLine(std::to_string(user.mPoint), std::to_string(PointCost()), hasPoints);
-    gold_->text =
-        CostLine(GameHelper::CvInt2String(user.mGold), GameHelper::CvInt2String(GoldCost()), hasGold);
+    point_->text =
+        OwnedOfNeeded(std::to_string(user.mPoint), std::to_string(PointCost()), hasPoints, kEnoughColor);
+    gold_->text = OwnedOfNeeded(GameHelper::CvInt2String(user.mGold), GameHelper::CvInt2String(GoldCost()),
+                                hasGold, kEnoughColor);
     if (!hasPoints) DialogToast::Ins->ShowToast(TextUtils::STREE_NOTENOUGHPOINT);
     if (!hasGold) DialogToast::Ins->ShowToast(TextUtils::STREE_NOTENOUGHGOLD);
 }

@@ -64,9 +64,7 @@ void DailyTabController::OnEnable() {
 }
 
 void DailyTabController::UpdateTabVisual(BagType bagType) {
-    for (int i = 0; i < tabs_.Count(); ++i) {
-        Animate(*tabs_[i]->node, i == ToInt(bagType));
-    }
+    Select(tabs_, ToInt(bagType));
     OpenScreenType(bagType);
 }
 
@@ -81,9 +79,7 @@ void DailyTabController::OpenScreenType(BagType bagType) {
 
 void DailyTabController::ShowPage(BagType bagType) {
     for (int i = 0; i < tabs_.Count(); ++i) {
-        const bool selected = i == ToInt(bagType);
-        tabs_[i]->label->color = selected ? colors::kWhite : colors::kBlack;
-        tabVisual_[i]->SetActive(selected);
+        tabVisual_[i]->SetActive(i == ToInt(bagType));
     }
 }
 
