@@ -1,4 +1,4 @@
-// Seeded random taps and drags over whole sessions, on a new, a middle and a late profile, online and
+// Seeded random taps and drags over long stretches of play, on a new, a middle and a late profile, online and
 // offline. The game logs no error, no currency goes below zero, and there is always something to tap (the
 // monkey itself fails after a minute without). A long run by hand sets MONKEY_SECONDS, as docs/profile.md
 // says.
@@ -13,18 +13,18 @@
 namespace game {
 namespace {
 
-struct Session {
+struct Outing {
     const char* name;
     // Empty for a new player, who starts with the intro.
     const char* save;
     bool online;
 };
 
-void PrintTo(const Session& session, std::ostream* out) {
-    *out << session.name;
+void PrintTo(const Outing& outing, std::ostream* out) {
+    *out << outing.name;
 }
 
-constexpr Session kSessions[] = {
+constexpr Outing kOutings[] = {
     {"FreshOnline", "", true},
     {"FreshOffline", "", false},
     {"MiddleOnline", "tests/saves/chapter3.dat", true},
@@ -33,7 +33,7 @@ constexpr Session kSessions[] = {
     {"LateOffline", "tests/saves/late.dat", false},
 };
 
-class Monkey : public SaveAbuse, public testing::WithParamInterface<Session> {
+class Monkey : public SaveAbuse, public testing::WithParamInterface<Outing> {
 protected:
     void ExpectNothingBelowZero(float played) {
         const User& user = *User::Instance();
@@ -44,15 +44,15 @@ protected:
 };
 
 TEST_P(Monkey, KeepsTheProfileWholeAndAlwaysFindsSomethingToTap) {
-    const Session& session = GetParam();
+    const Outing& outing = GetParam();
     const float seconds = static_cast<float>(Setting("MONKEY_SECONDS", 300));
     constexpr float kBetweenChecks = 30;
 
-    std::string script = fmt::format("seed {}\n", 1 + (&session - kSessions));
-    if (*session.save)
+    std::string script = fmt::format("seed {}\n", 1 + (&outing - kOutings));
+    if (*outing.save)
         script +=
-            fmt::format("save {}\npref key_policy_x 1\npref SaveTutorial FinishTutorial\n", session.save);
-    script += fmt::format("start\nonline {}\n", session.online ? "on" : "off");
+            fmt::format("save {}\npref key_policy_x 1\npref SaveTutorial FinishTutorial\n", outing.save);
+    script += fmt::format("start\nonline {}\n", outing.online ? "on" : "off");
     Do(script);
     for (float played = 0; played < seconds; played += kBetweenChecks) {
         drive::RunMonkey(driver, kBetweenChecks);
@@ -69,7 +69,7 @@ TEST_P(Monkey, KeepsTheProfileWholeAndAlwaysFindsSomethingToTap) {
     EXPECT_EQ(User::Instance()->mGold, gold);
     EXPECT_EQ(User::Instance()->mRuby, ruby);
 }
-INSTANTIATE_TEST_SUITE_P(Sessions, Monkey, testing::ValuesIn(kSessions), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Profiles, Monkey, testing::ValuesIn(kOutings), testing::PrintToStringParamName());
 
 // What `state` prints while a script runs.
 std::string StatesOf(const std::string& script) {
