@@ -47,11 +47,14 @@ protected:
     Texts outcomes;
 };
 
+// What the server answers, and what the caller is then told.
+struct Exchange {
+    const char* answer;
+    const char* outcome;
+};
+
 TEST_F(RemoteData, AFetchSucceedsOnlyWithASuccessStatusAndABody) {
-    const struct {
-        const char* answer;
-        const char* outcome;
-    } cases[] = {
+    const Exchange cases[] = {
         {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nnoon", "got noon"},
         {"HTTP/1.1 404 Not Found\r\nContent-Length: 7\r\n\r\nmissing", "failed"},
         {"HTTP/1.1 503 Busy\r\nContent-Length: 5\r\n\r\nlater", "failed"},
@@ -69,10 +72,7 @@ TEST_F(RemoteData, AFetchSucceedsOnlyWithASuccessStatusAndABody) {
 }
 
 TEST_F(RemoteData, APostSucceedsWithAnySuccessStatusAndCarriesItsBody) {
-    const struct {
-        const char* answer;
-        const char* outcome;
-    } cases[] = {
+    const Exchange cases[] = {
         {"HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n{\"status\":1}", "got {\"status\":1}"},
         {"HTTP/1.1 204 No Content\r\n\r\n", "got "},
         {"HTTP/1.1 500 Oops\r\nContent-Length: 4\r\n\r\noops", "failed"},
