@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/effects.h"
+#include "engine/render/textures.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -94,6 +95,25 @@ TEST_F(Drawing, AnEnlargedPictureIsSharpAndAnyEdgeIsFreeOfFringes) {
     for (int x = 0; x < 150; ++x) {
         ASSERT_EQ(At(x, 0), "fff") << x;
     }
+}
+
+TEST_F(Drawing, ASmallPictureShownHugeIsRasterisedOnce) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+    {
+        Textures textures(software, [] {});
+        textures.BeginFrame(1);
+        WriteContent("Drawing/Dot.svg",
+                     "<svg width='4' height='4' viewBox='0 0 4 4'><circle cx='2' cy='2' r='2'/></svg>");
+        const Picture& dot = *Sprite::Load("Drawing/Dot").GetPicture();
+        const Region first = textures.Of(dot, 300, Finish::Plain);
+        textures.BeginFrame(1);
+        const Region& second = textures.Of(dot, 300, Finish::Plain);
+        EXPECT_EQ(second.texture, first.texture);
+        EXPECT_EQ(second.from, first.from);
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(surface);
 }
 
 TEST_F(Drawing, AFullAtlasIsRefilledWithoutSpoilingTheFrame) {

@@ -18,6 +18,7 @@ constexpr float kMostPixels = 10e6f;
 // A picture is not enlarged beyond this many window pixels; what is stretched that far is a soft glow.
 constexpr float kLongestEnlargement = 1200;
 constexpr float kSmallestScale = 0.25f;
+constexpr float kLargestScale = 64;
 // How much smaller than wanted a raster may be.
 constexpr float kSlack = 0.85f;
 constexpr float kLargeSlack = 0.6f;
@@ -35,7 +36,7 @@ constexpr size_t kOwnTextureBytes = 64 << 20;
 
 // Powers of two, so that a tweened scale passes through few rasters.
 float Level(float scale) {
-    return std::exp2(std::ceil(std::log2(Clamp(scale * kSlack, kSmallestScale, 64))));
+    return std::exp2(std::ceil(std::log2(Clamp(scale * kSlack, kSmallestScale, kLargestScale))));
 }
 
 void Apply(Finish finish, Bitmap& bitmap) {
@@ -145,7 +146,9 @@ float Textures::RasterScale(const Picture& picture, float scale) const {
 
 const Region& Textures::Of(const Picture& picture, float scale, Finish finish) {
     const bool large = picture.size.x * picture.size.y > kLargePicture;
-    const float wanted = RasterScale(picture, scale);
+    // Past the finest level the finest raster has to do, or a small picture shown huge is rasterised anew
+    // each frame.
+    const float wanted = std::min(RasterScale(picture, scale), kLargestScale);
     auto& rasters = pictures_[uint64_t(picture.id) << 2 | ToInt(finish)];
 
     // A coarser one is taken only just short of the mark; of the finer ones, the nearest.
