@@ -12,6 +12,10 @@ constexpr float kSwitchSeconds = 0.25f;
 
 }  // namespace
 
+void LoadValue(ScalingTab::Kind& kind, const Data& data, const LoadContext&) {
+    kind.value = LoadEnumerator(*kind.names, data);
+}
+
 void ScalingTabBar::Describe(Fields& fields) {
     REQUIRED(tabScaleMultipe_, tabIconAddPos_, tabNormalSpr_, tabHighlightSpr_);
 }
@@ -33,6 +37,11 @@ void ScalingTabBar::Animate(Node& tab, bool selected) const {
     Tween::Scale(icon, scale, kSwitchSeconds);
     Tween::AnchoredMove(icon, {0, selected ? tabIconAddPos_ : 0}, kSwitchSeconds);
     Tween::Scale(trim, scale, kSwitchSeconds).OnComplete([&trim, selected] { trim.SetActive(selected); });
+}
+
+void ScalingTab::Describe(Fields& fields) {
+    REQUIRED(label, bagtype_);
+    HANDLER(TabSelected);
 }
 
 }  // namespace game

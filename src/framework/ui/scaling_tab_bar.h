@@ -32,4 +32,42 @@ private:
     Sprite tabHighlightSpr_;
 };
 
+// One tab of a `ScalingTabBar`, laid out as the bar expects. Its `bagtype` names one of the bar's `BagType`s,
+// which a tap hands to the bar's `UpdateTabVisual`.
+class ScalingTab : public Component {
+public:
+    // An enumerator of the bar's `BagType`, read by its name.
+    struct Kind {
+        const EnumTable* names = nullptr;
+        int value = 0;
+    };
+
+    Ref<Label> label;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    explicit ScalingTab(const EnumTable& kinds) : bagtype_{&kinds} {}
+
+    int KindValue() const { return bagtype_.value; }
+
+private:
+    void TabSelected() { Tapped(); }
+    virtual void Tapped() = 0;
+
+    Kind bagtype_;
+};
+
+// The tab of a `Bar` that has a nested `BagType` and an `UpdateTabVisual(BagType)`.
+template <class Bar>
+class TabOf : public ScalingTab {
+public:
+    using BagType = typename Bar::BagType;
+
+    TabOf() : ScalingTab(EnumTable::Of<BagType>()) {}
+
+private:
+    void Tapped() override { node->GetInParent<Bar>()->UpdateTabVisual(static_cast<BagType>(KindValue())); }
+};
+
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "framework/ui/panel.h"
 #include "framework/ui/scaling_tab_bar.h"
-#include "home/character/tab_bar.h"
 
 namespace game {
 

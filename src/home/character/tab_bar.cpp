@@ -3,7 +3,6 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "framework/audio/sound_manager.h"
-#include "home/blacksmith/screen_blacksmith.h"
 #include "profile/progress/heroes.h"
 #include "profile/user.h"
 
@@ -39,19 +38,5 @@ void BagVisualController::UpdateTongChiSo() {
 }
 
 REGISTER_COMPONENT(BagVisualElement);
-
-template <class Bar>
-void TabOf<Bar>::Describe(Fields& fields) {
-    REQUIRED(label, bagtype_);
-    HANDLER(TabSelected);
-}
-
-template <class Bar>
-void TabOf<Bar>::TabSelected() {
-    node->GetInParent<Bar>()->UpdateTabVisual(bagtype_);
-}
-
-template class TabOf<BagVisualController>;
-template class TabOf<BlacksmithTabController>;
 
 }  // namespace game

@@ -27,21 +27,6 @@ private:
     bool firstTimeSound_ = false;
 };
 
-// One tab of `Bar`: its node is the background, its first child the icon and its second a trim for when it
-// is selected. A tap hands the bar the `Bar::BagType` it stands for.
-template <class Bar>
-class TabOf : public Component {
-public:
-    Ref<Label> label;
-
-    void Describe(Fields& fields) override;
-
-private:
-    void TabSelected();
-
-    typename Bar::BagType bagtype_{};
-};
-
 // A tab of the character screen.
 class BagVisualElement : public TabOf<BagVisualController> {};
 

@@ -85,13 +85,4 @@ void DailyTabController::ShowPage(BagType bagType) {
 
 REGISTER_COMPONENT(DailyTabElement);
 
-void DailyTabElement::Describe(Fields& fields) {
-    REQUIRED(label, bagtype_);
-    HANDLER(TabSelected);
-}
-
-void DailyTabElement::TabSelected() {
-    node->GetInParent<DailyTabController>()->UpdateTabVisual(bagtype_);
-}
-
 }  // namespace game

@@ -48,16 +48,6 @@ private:
     List<Ref<Node>> tabVisual_;
 };
 
-class DailyTabElement : public Component {
-public:
-    Ref<Label> label;
-
-    void Describe(Fields& fields) override;
-
-private:
-    void TabSelected();
-
-    DailyTabController::BagType bagtype_ = DailyTabController::BagType::daily;
-};
+class DailyTabElement : public TabOf<DailyTabController> {};
 
 }  // namespace game
