@@ -62,14 +62,12 @@ void PopupPause::OpenTotalDamage() {
 }
 
 void PopupPause::ToggleMusic() {
-    SoundManager& sound = *SoundManager::Instance();
-    sound.SetBackgroundMusicEnable(!sound.BackgroundMusicEnable());
+    SoundManager::Instance()->ToggleBackgroundMusic();
     Apply();
 }
 
 void PopupPause::ToggleEffects() {
-    SoundManager& sound = *SoundManager::Instance();
-    sound.SetSoundEffectEnable(!sound.SoundEffectEnable());
+    SoundManager::Instance()->ToggleSoundEffect();
     Apply();
 }
 

@@ -32,6 +32,9 @@ public:
     void SetBackgroundMusicEnable(int value);
     void SetBackgroundMusicHomeEnable(int value);
     void SetBackgroundMusicInGameEnable(int value);
+    // What the switches of the settings and of the pause do.
+    void ToggleSoundEffect() { SetSoundEffectEnable(!SoundEffectEnable()); }
+    void ToggleBackgroundMusic() { SetBackgroundMusicEnable(!BackgroundMusicEnable()); }
 
     // Volumes, 0..1.
     float BackgroundVolume() const;

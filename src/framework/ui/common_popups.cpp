@@ -47,21 +47,19 @@ void PopUpSetting::Show() {
 
 void PopUpSetting::Apply() {
     const SoundManager& sound = *SoundManager::Instance();
-    ShowSwitch(*btnMusic_, sound.BackgroundMusicEnable() == 1);
-    ShowSwitch(*btnSound_, sound.SoundEffectEnable() == 1);
+    ShowSwitch(*btnMusic_, sound.BackgroundMusicEnable());
+    ShowSwitch(*btnSound_, sound.SoundEffectEnable());
     ShowSwitch(*btnVib_, VibrationSetting() == 1);
     ShowSwitch(*btnLanguage_, User::Instance()->mLanguage == kEnglish);
 }
 
 void PopUpSetting::OnMusic() {
-    SoundManager& sound = *SoundManager::Instance();
-    sound.SetBackgroundMusicEnable(1 - sound.BackgroundMusicEnable());
+    SoundManager::Instance()->ToggleBackgroundMusic();
     Apply();
 }
 
 void PopUpSetting::OnSound() {
-    SoundManager& sound = *SoundManager::Instance();
-    sound.SetSoundEffectEnable(1 - sound.SoundEffectEnable());
+    SoundManager::Instance()->ToggleSoundEffect();
     Apply();
 }
 
