@@ -30,8 +30,9 @@ int Prizes::CountOf(Prize::Kind kind) const {
 
 RewardBundle Prizes::Bundle() const {
     RewardBundle bundle;
-    for (const Prize& prize : *this)
+    for (const Prize& prize : *this) {
         prize.AddTo(bundle);
+    }
     return bundle;
 }
 

@@ -59,8 +59,9 @@ constexpr Prize GearItem(TypeGearAccessory gear, TypeRarity rarity) {
 class Prizes {
 public:
     constexpr Prizes(std::initializer_list<Prize> prizes) {
-        for (const Prize& prize : prizes)
+        for (const Prize& prize : prizes) {
             prizes_.at(count_++) = prize;
+        }
     }
 
     constexpr const Prize* begin() const { return prizes_.data(); }

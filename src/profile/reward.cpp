@@ -21,8 +21,9 @@ constexpr int kDesignOffset = ToInt(RewardId::WeaponDesign) - DesignPieceId(0);
 
 List<RewardId> RewardRange(RewardId first, RewardId last) {
     List<RewardId> ids;
-    for (int id = ToInt(first); id <= ToInt(last); ++id)
+    for (int id = ToInt(first); id <= ToInt(last); ++id) {
         ids.push_back(static_cast<RewardId>(id));
+    }
     return ids;
 }
 
@@ -85,10 +86,12 @@ RewardBundle& RewardBundle::Add(RewardId id, int amount, std::optional<ResourceS
 
 RewardBundle& RewardBundle::AddSpread(const List<RewardId>& kinds, int count) {
     List<int> dealt(kinds.size());
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         ++dealt[Random::Int(0, kinds.Count())];
-    for (int kind = 0; kind < kinds.Count(); ++kind)
+    }
+    for (int kind = 0; kind < kinds.Count(); ++kind) {
         Add(kinds[kind], dealt[kind]);
+    }
     return *this;
 }
 
@@ -101,8 +104,9 @@ GearList RewardBundle::Grant() const {
     User& user = *User::Instance();
     std::set<EventKey> refreshes;
     for (const Reward& reward : rewards_) {
-        for (const EventKey key : Give(user, reward))
+        for (const EventKey key : Give(user, reward)) {
             refreshes.insert(key);
+        }
     }
     GearList items;
     for (const NewGear& gear : gear_) {
@@ -110,10 +114,12 @@ GearList RewardBundle::Grant() const {
         refreshes.insert(EventKey::OnFusedGear);
     }
     user.SaveData();
-    for (const EventKey key : refreshes)
+    for (const EventKey key : refreshes) {
         EventDispatcher::Instance()->Dispatch(key);
-    for (const Report& report : reports_)
+    }
+    for (const Report& report : reports_) {
         LogGain(report.reward.id, report.reward.amount, report.source);
+    }
     return items;
 }
 

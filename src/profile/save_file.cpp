@@ -122,8 +122,9 @@ std::string WriteScalars(const User& user) {
         {"nfeam2", user.mFeatureM2}, {"firstgear", user.mFirstGear},
     };
     std::string text = "\"name\":" + SaveText::Quoted(user.mDisplayName) + ",";
-    for (const auto& [key, value] : numbers)
+    for (const auto& [key, value] : numbers) {
         text += fmt::format("\"{}\":{},", key, value);
+    }
     return text;
 }
 

@@ -97,8 +97,9 @@ int Corrected(std::string_view what, int value, int low, int high) {
 }
 
 void CorrectAll(std::string_view what, std::span<int> values, int low, int high) {
-    for (int& value : values)
+    for (int& value : values) {
         value = Corrected(what, value, low, high);
+    }
 }
 
 void CorrectDigits(std::string_view what, std::span<std::string> texts, int length, char highest) {

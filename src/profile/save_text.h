@@ -34,8 +34,9 @@ std::string Write(std::string_view separator, const T&... values) {
     List<std::string> fields;
     const auto append = [&fields]<class V>(const V& value) {
         if constexpr (FieldList<V>) {
-            for (const auto& element : value)
+            for (const auto& element : value) {
                 fields.push_back(Field(element));
+            }
         } else {
             fields.push_back(Field(value));
         }
@@ -93,8 +94,9 @@ bool Read(std::string_view text, std::string_view separator, T&... values) {
     };
     const auto take = [&]<class V>(V& value) {
         if constexpr (FieldList<V>) {
-            for (auto& element : value)
+            for (auto& element : value) {
                 takeOne(element);
+            }
         } else {
             takeOne(value);
         }

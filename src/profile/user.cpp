@@ -40,8 +40,9 @@ int64_t GetOldExpNextLevel(int64_t level) {
 
 List<UnlockedSkill> CreateDefaultSkillTree() {
     List<UnlockedSkill> nodes;
-    for (int node = 0; node < kSkillNodes; ++node)
+    for (int node = 0; node < kSkillNodes; ++node) {
         nodes.push_back({static_cast<SkillTypeEvolve>(node)});
+    }
     return nodes;
 }
 
@@ -121,8 +122,9 @@ int64_t User::GetExpNextLevel(int level) {
 void User::AddExp(int value) {
     const int oldLevel = mLevel;
     mExp += value;
-    while (mExp >= GetExpNextLevel(mLevel))
+    while (mExp >= GetExpNextLevel(mLevel)) {
         ++mLevel;
+    }
     const int gained = mLevel - oldLevel;
     if (gained == 0) return;
     if (oldLevel == 1) mFeatureLv = 1;
@@ -163,8 +165,9 @@ bool User::MinusRuby(int value) {
 void User::ResetSkillTree() {
     mAchiement->mNumbers[ToInt(Achievement::TypeAchiement::PointTT)] = 0;
     mWeekEvent->mNumbers[ToInt(WeekEvent::TypeWeekEvent::PointTT)] = 0;
-    for (UnlockedSkill& skill : UnlockedSkills)
+    for (UnlockedSkill& skill : UnlockedSkills) {
         skill.level = UnlockedSkill::kLocked;
+    }
     mPoint = kPointsPerLevel * (mLevel - 1);
     if (mGoldSkillTree > 0) {
         LogGain(RewardId::Gold, mGoldSkillTree,

@@ -21,8 +21,9 @@ using Run = std::optional<Outcome>;
 // The levels; then the heroes and weapons, the first launch, and what ought to be lost.
 List<Match> AllMatches() {
     List<Match> matches = EveryLevel();
-    for (const Match& match : EveryHeroAndWeapon({.chapter = 2, .level = 2, .profile = "chapter2"}))
+    for (const Match& match : EveryHeroAndWeapon({.chapter = 2, .level = 2, .profile = "chapter2"})) {
         matches.push_back(match);
+    }
     matches.push_back({.name = "Tutorial", .mode = TypeChallenge::Tutorial});
     matches.push_back({.name = "Map1_1_standing", .standsStill = true});
     matches.push_back({.name = "Map2_4_behind", .chapter = 2, .level = 4, .profile = "map1_3"});
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
     const std::span<Run> runs = PlayAll(matches, firstSeed, seeds, jobs);
     std::cout << "| level | profile | wins | length | kills | crowd | boss | lowest HP | perks | level-up |\n"
                  "|---|---|--:|--:|--:|--:|--:|--:|--:|--:|\n";
-    for (int row = 0; row < matches.Count(); ++row)
+    for (int row = 0; row < matches.Count(); ++row) {
         PrintRow(matches[row], runs.subspan(row * seeds, seeds));
+    }
     return std::ranges::all_of(runs, &Run::has_value) ? 0 : 1;
 }

@@ -116,10 +116,12 @@ void PerkRows::Describe(Fields& fields) {
 }
 
 void PerkRows::Rebuild() {
-    for (const auto& slot : activeSlots_)
+    for (const auto& slot : activeSlots_) {
         slot->RemoveSlot();
-    for (const auto& slot : passiveSlots_)
+    }
+    for (const auto& slot : passiveSlots_) {
         slot->RemoveSlot();
+    }
     const GachaController& model = *GachaController::Instance();
     for (const UnlockedPerk& perk : model.unlockedPerks) {
         // What finds no room is not shown.

@@ -80,8 +80,9 @@ void ChallengeItem::ParseFromText(const Data& item) {
 }
 
 Challenges::Challenges() {
-    for (int slot = 0; slot < kSlots; ++slot)
+    for (int slot = 0; slot < kSlots; ++slot) {
         mLsItem[slot].mType = slot;
+    }
 }
 
 std::optional<TypeChallenge> Challenges::ModeOf(int slot) {
@@ -107,8 +108,9 @@ void Challenges::ResetData() {
 }
 
 void Challenges::ResetList() {
-    for (ChallengeItem& item : mLsItem)
+    for (ChallengeItem& item : mLsItem) {
         item.mActive = 0;
+    }
 }
 
 ChallengeItem& Challenges::GetItem(TypeChallenge mode) {

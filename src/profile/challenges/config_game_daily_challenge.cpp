@@ -114,8 +114,9 @@ void ConfigGameDailyChallenge::AddType(TypeDailyChallenge modifier) {
         case Modifier::Dark: FindFirst<Dark>()->Show(); break;
         case Modifier::NotIdle: PunishIdling(); break;
         case Modifier::MoreExpToLevelUp:
-            for (int& threshold : core.levelUpMng->UpGradeExp)
+            for (int& threshold : core.levelUpMng->UpGradeExp) {
                 threshold = static_cast<int>(static_cast<float>(threshold) * kHarderLevels);
+            }
             break;
         case Modifier::SpawnMiniBoss:
             Repeat(kSecondsBetweenMiniBosses, kSecondsBetweenMiniBosses,

@@ -89,8 +89,9 @@ void DailyChallenge::ParseFromText(std::string_view text) {
     SaveText::Read(text, "=", mRetention, mFile, mStat, mPowerHero, mPowerEne, mTypeMap, mIdBuffHero,
                    mIdBuffEnemy, mSttRw);
     mFile = SaveText::Corrected("daily challenge file", mFile, 0, kLevelFiles - 1);
-    for (int* power : {&mPowerHero, &mPowerEne})
+    for (int* power : {&mPowerHero, &mPowerEne}) {
         *power = SaveText::Corrected("a daily power", *power, 0, kHighestPower);
+    }
     for (Modifier* modifier : {&mIdBuffHero, &mIdBuffEnemy}) {
         *modifier = static_cast<Modifier>(
             SaveText::Corrected("a daily modifier", ToInt(*modifier), 0, ToInt(Modifier::SpawnMiniBoss124)));

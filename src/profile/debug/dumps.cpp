@@ -16,8 +16,9 @@ void LogError(const BagItem& stack) {
 
 void LogError(const Bags& bag) {
     Log::Error("======BAG=======");
-    for (const BagItem& stack : bag.mLsItem)
+    for (const BagItem& stack : bag.mLsItem) {
         LogError(stack);
+    }
 }
 
 void LogError(const GameProgressItem& map) {
@@ -27,8 +28,9 @@ void LogError(const GameProgressItem& map) {
 void LogError(const GameProgress& progress) {
     Log::Error("MaxChapter = {} - MaxMap = {} - CurrChapter = {} - CurrMap = {}", progress.mMaxChapter,
                progress.mMaxMap, progress.mCurrChapter, progress.mCurrMap);
-    for (const GameProgressItem& map : progress.mLsItem)
+    for (const GameProgressItem& map : progress.mLsItem) {
         LogError(map);
+    }
 }
 
 void LogError(const EquipItem& item) {
@@ -39,15 +41,17 @@ void LogError(const EquipItem& item) {
 void LogError(const Equipment& equipment) {
     Log::Error("=====Equipment======");
     Log::Error("IdLast = {}", equipment.mIdLast);
-    for (const GearPtr& item : equipment.mLsItem)
+    for (const GearPtr& item : equipment.mLsItem) {
         LogError(*item);
+    }
 }
 
 void LogError(const DailyQuest& quests) {
     Log::Error("====DAILY QUEST====");
     const Data saved = Data::TryJson(quests.Cv2String()).value();
-    for (const char* member : {"info", "quest", "box"})
+    for (const char* member : {"info", "quest", "box"}) {
         Log::Error("{}", SaveText::Quoted(saved[member].Text()));
+    }
 }
 
 void LogErr(const EquipConfig& config) {

@@ -35,22 +35,26 @@ void CreateEquipment() {
     for (const TypeGearAccessory kind : EnumValues<TypeGearAccessory>()) {
         if (kind == TypeGearAccessory::NoneWeapon) continue;
         // Each at the first level that the star below it cannot reach.
-        for (int star = 0; star <= DataConfig::kTopStar; ++star)
+        for (int star = 0; star <= DataConfig::kTopStar; ++star) {
             equipment.AddMaterial(ToInt(kind), star)->mCurrLevel =
                 star ? DataConfig::EQUIP_MAXLEVEL[star - 1] : 0;
+        }
     }
     for (int slot = 0; slot < kGearSlots; ++slot) {
-        for (int star = 0; star < kMaterialStars; ++star)
+        for (int star = 0; star < kMaterialStars; ++star) {
             equipment.AddMaterial(kCommonMaterialId + slot, star);
+        }
     }
 }
 
 void CreateBags() {
     Bags& bag = *User::Instance()->mBag;
-    for (int slot = 0; slot < kGearSlots; ++slot)
+    for (int slot = 0; slot < kGearSlots; ++slot) {
         bag.AddPiece(DesignPieceId(slot), kFewestDesigns + slot);
-    for (int hero = 0; hero < Heroes::kCount; ++hero)
+    }
+    for (int hero = 0; hero < Heroes::kCount; ++hero) {
         bag.AddPiece(HeroPieceId(hero), kFewestHeroPieces + hero);
+    }
 }
 
 }  // namespace game::TestInventory

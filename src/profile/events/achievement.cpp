@@ -147,8 +147,9 @@ void Achievement::GetAllReward() {
     Amount total;
     for (const Type type : EnumValues<Type>()) {
         Amount rubies;
-        for (int step = 0; step < kMostStepsAtOnce && CanClaim(type); ++step)
+        for (int step = 0; step < kMostStepsAtOnce && CanClaim(type); ++step) {
             rubies += Climb(type);
+        }
         if (rubies > 0) LogGain(RewardId::Ruby, rubies, SourceOf(type));
         total += rubies;
     }

@@ -49,8 +49,9 @@ const Growth::Row& Growth::GetRow(int row) {
 void Growth::InitData() {
     User& user = *User::Instance();
     const auto before = mSttRei;
-    for (int row = 0; row < kRows && kRowTable[row].level <= user.mLevel; ++row)
+    for (int row = 0; row < kRows && kRowTable[row].level <= user.mLevel; ++row) {
         std::ranges::replace(mSttRei[row], Digit(RewardStatus::Locked), Digit(RewardStatus::Claimable));
+    }
     if (mSttRei != before) user.SaveData();
 }
 

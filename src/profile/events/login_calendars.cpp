@@ -123,8 +123,9 @@ void WeekLogin::GenFragHero(int count, RewardBundle& bundle) {
         const int hero = candidates.empty() ? Random::Int(0, pieces.Count()) : Random::Pick(candidates);
         if (++mNumRecei[hero] >= kPiecesPerHero) candidates.Remove(hero);
     }
-    for (int hero = 0; hero < pieces.Count(); ++hero)
+    for (int hero = 0; hero < pieces.Count(); ++hero) {
         bundle.Add(pieces[hero], mNumRecei[hero] - before[hero]);
+    }
 }
 
 bool WeekLogin::IsNoti() const {

@@ -28,8 +28,9 @@ void Pay(const Patrol::Earnings& earnings, const std::string& package, const std
     bundle.Add(RewardId::Gold, earnings.gold, ResourceSource{"AFK", package, position});
     bundle.Add(RewardId::Experience, earnings.exp);
     bundle.AddDesignPieces(earnings.pieces);
-    for (int item = 0; item < earnings.gears; ++item)
+    for (int item = 0; item < earnings.gears; ++item) {
         bundle.AddGear(kGearIds[Random::Int(0, std::ssize(kGearIds))], 0);
+    }
     bundle.Claim();
 }
 

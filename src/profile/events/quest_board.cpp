@@ -61,14 +61,16 @@ void QuestBoard::ClaimBoxes(int first, int last) {
     for (int box = first; box <= last; ++box) {
         if (mSttBox.at(box) != ClaimStatus::Claimable) continue;
         mSttBox[box] = ClaimStatus::Claimed;
-        for (const Prize& prize : boxes_[box])
+        for (const Prize& prize : boxes_[box]) {
             sums[prize.kind] += prize.Count();
+        }
     }
     if (sums.empty()) return;
 
     RewardBundle bundle;
-    for (const auto& [kind, count] : sums)
+    for (const auto& [kind, count] : sums) {
         Prize{kind, count}.AddTo(bundle);
+    }
     ClaimAndReport(bundle, Sources());
 }
 

@@ -51,8 +51,9 @@ constexpr std::array<WeekEvent::Box, WeekEvent::kBoxes> kBoxTable{{
 
 // The level that `value` gives a task that stands at `level`.
 int LevelReached(Type task, int value, int level = 0) {
-    while (level < WeekEvent::kDays && value >= WeekEvent::GetMaxValue(task, level))
+    while (level < WeekEvent::kDays && value >= WeekEvent::GetMaxValue(task, level)) {
         ++level;
+    }
     return level;
 }
 
@@ -98,8 +99,9 @@ void WeekEvent::InitData() {
     if (!mActive) return;
     InitDataReward();
     InitDataGear();
-    for (const Type task : {Type::LevelUrs, Type::Chest})
+    for (const Type task : {Type::LevelUrs, Type::Chest}) {
         mCurrLvs[ToInt(task)] = LevelReached(task, mNumbers[ToInt(task)]);
+    }
     User::Instance()->SaveData();
 }
 

@@ -137,15 +137,17 @@ void EquipItem::LevelUp(int mostLevels) {
 
 int EquipItem::GetGoldBreakDown() const {
     int gold = 0;
-    for (int level = 0; level < mCurrLevel; ++level)
+    for (int level = 0; level < mCurrLevel; ++level) {
         gold += GetGoldLevelUp(level);
+    }
     return gold;
 }
 
 int EquipItem::GetMaterialBreakDown() const {
     int pieces = 0;
-    for (int level = 0; level < mCurrLevel; ++level)
+    for (int level = 0; level < mCurrLevel; ++level) {
         pieces += GetMaterialLevelUp(level);
+    }
     return pieces;
 }
 

@@ -160,8 +160,9 @@ GearList Equipment::GetListBreakDown(int slot) const {
 GearList Equipment::GetListMainItem(int slot) {
     const GearList items = BestFirst(
         Where(mLsItem, [slot](const EquipItem& item) { return item.mSlot == slot && CanGainStar(item); }));
-    for (const GearPtr& item : items)
+    for (const GearPtr& item : items) {
         item->CheckAvaiableMerge(mLsItem);
+    }
     return items;
 }
 
@@ -210,8 +211,9 @@ GearList Equipment::CallAutoMerge() {
 
 std::string Equipment::cv2String() const {
     List<std::string> items;
-    for (const GearPtr& item : mLsItem)
+    for (const GearPtr& item : mLsItem) {
         items.push_back(item->cv2String());
+    }
     return SaveText::Object().Number("idlast", mIdLast).Text("lsitem", Join(items, "=")).Json();
 }
 

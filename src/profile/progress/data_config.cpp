@@ -15,8 +15,9 @@ struct BandRow {
 constexpr DataConfig::BandTable ByGearId(std::initializer_list<BandRow> rows) {
     DataConfig::BandTable table{};
     for (const BandRow& row : rows) {
-        for (const int id : row.ids)
+        for (const int id : row.ids) {
             table[id - 1] = row.byBand;
+        }
     }
     return table;
 }
@@ -104,8 +105,9 @@ const std::array<std::array<float, DataConfig::kTopSkillLevel + 1>, kSkillNodes>
     }};
 
 void EquipConfig::SetListStat(std::string_view text) {
-    for (const std::string& field : Split(text, "-"))
+    for (const std::string& field : Split(text, "-")) {
         mStats.push_back(ParseInt(field).value_or(0));
+    }
 }
 
 void DataConfig::LoadCfgEquip() {

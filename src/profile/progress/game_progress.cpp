@@ -39,8 +39,9 @@ std::string GameProgressItem::Cv2String() const {
 List<GameProgressItem> GameProgress::Campaign() {
     List<GameProgressItem> maps;
     for (int chapter = 0; chapter < kChapters; ++chapter) {
-        for (int map = 0; map <= LastMapOf(chapter); ++map)
+        for (int map = 0; map <= LastMapOf(chapter); ++map) {
             maps.push_back({chapter, map});
+        }
     }
     return maps;
 }

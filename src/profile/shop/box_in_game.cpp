@@ -48,8 +48,9 @@ BoxInGame::TypeBox BoxInGame::GetTypeBox(int battleSecond) {
 
 void BoxInGame::GenItemEquipment() {
     mLsDesign = DrawDesignOffers();
-    for (DailyGear& offer : mLsGear)
+    for (DailyGear& offer : mLsGear) {
         offer.GenItemRdBox();
+    }
 }
 
 bool BoxInGame::BuyDesign(const DailyDesign& offer) {

@@ -39,8 +39,9 @@ const List<int> kSuperGear{9, 40, 39, 36, 37, 38};
 int Draw(std::span<const int> odds) {
     int roll = Random::Int(0, 100);
     int index = 0;
-    while (roll >= odds[index])
+    while (roll >= odds[index]) {
         roll -= odds[index++];
+    }
     return index;
 }
 
@@ -93,8 +94,9 @@ std::array<DailyDesign, kOffersOfAKind> DrawDesignOffers() {
     const auto [lowest, highest] =
         costs.empty() ? std::ranges::minmax_result<int>{} : std::ranges::minmax(costs);
     std::array<DailyDesign, kOffersOfAKind> offers;
-    for (DailyDesign& offer : offers)
+    for (DailyDesign& offer : offers) {
         offer.GenItem(std::max(lowest, 1), std::max(highest, kLeastNumMax));
+    }
     return offers;
 }
 

@@ -11,8 +11,9 @@ void Shops::UpdateDailyShop() {
     if (!user.IsTimeKnown() || user.ServerNow() < mEndDlShop) return;
     mEndDlShop = user.EndOfToday();
     mLsDesign = DrawDesignOffers();
-    for (DailyGear& offer : mLsGear)
+    for (DailyGear& offer : mLsGear) {
         offer.GenItem();
+    }
     user.SaveData();
 }
 

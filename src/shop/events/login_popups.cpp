@@ -103,15 +103,17 @@ void LoginCalendarView::Refresh() {
 }
 
 void LoginCalendarView::FailedFetchData() {
-    for (const auto& day : days_)
+    for (const auto& day : days_) {
         day->LockWhenFailed();
+    }
 }
 
 REGISTER_COMPONENT(SevendayController);
 
 void SevendayController::Awake() {
-    for (int day = 0; day < WeekLogin::kDays; ++day)
+    for (int day = 0; day < WeekLogin::kDays; ++day) {
         days_[day]->SetDay(*this, day, WeekLogin::DayPrizes(day), day == WeekLogin::kDays - 1);
+    }
 }
 
 void SevendayController::OnEnable() {
@@ -120,8 +122,9 @@ void SevendayController::OnEnable() {
 }
 
 void SevendayController::FetchDataSuccess() {
-    for (int day = 0; day < WeekLogin::kDays; ++day)
+    for (int day = 0; day < WeekLogin::kDays; ++day) {
         days_[day]->Initdata(Week().mStatus[day]);
+    }
 }
 
 void SevendayController::Claim(int day) {
@@ -154,8 +157,9 @@ void ThirtyDayLoginController::OnEnable() {
 }
 
 void ThirtyDayLoginController::FetchDataSuccess() {
-    for (int day = 0; day < MonthLogin::kSlots; ++day)
+    for (int day = 0; day < MonthLogin::kSlots; ++day) {
         days_[day]->Initdata(StatusOf(Month().mStatus[day]));
+    }
     InitPosition();
 }
 

@@ -146,8 +146,9 @@ void Sevenday_DayGoal::Awake() {
 }
 
 void Sevenday_DayGoal::OnEnable() {
-    for (const auto& row : quests_)
+    for (const auto& row : quests_) {
         row->UpdateState();
+    }
 }
 
 REGISTER_COMPONENT(Sevenday_DaySelectElement);
@@ -214,8 +215,9 @@ void SevendayGoalController::OnEnable() {
     EventDispatcher::Instance()->AddListener(EventKey::OnGetPoint, this,
                                              &SevendayGoalController::UpdatePoint2);
     // The recount may have finished a task since the last showing.
-    for (const auto& tab : svdays_)
+    for (const auto& tab : svdays_) {
         tab->OnCheckNoti();
+    }
 }
 
 void SevendayGoalController::Start() {
@@ -228,11 +230,13 @@ void SevendayGoalController::Start() {
 }
 
 void SevendayGoalController::SelectTab(int id) {
-    for (const auto& page : tabs_)
+    for (const auto& page : tabs_) {
         page->SetActive(false);
+    }
     tabs_[id]->SetActive(true);
-    for (const auto& tab : svdays_)
+    for (const auto& tab : svdays_) {
         tab->OnOtherDay();
+    }
 }
 
 void SevendayGoalController::UpdatePoint() {

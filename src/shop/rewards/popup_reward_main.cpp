@@ -49,8 +49,9 @@ void PopupRewardMain::InitData(const List<Reward>& rewards, const GearList& equi
         shown_.push_back(reward.id);
         addSlot().ShowReward(reward, false, GetSize(reward.id));
     }
-    for (const GearPtr& item : equips)
+    for (const GearPtr& item : equips) {
         addSlot().ShowGear(*item);
+    }
     StartRoutine(Visualzie(std::move(slots)));
 }
 

@@ -74,8 +74,9 @@ std::string ExactShortText(int amount) {
 }
 
 void ShowPrizes(const List<Ref<SlotRewardElement>>& slots, std::span<const Prize> prizes) {
-    for (const auto& slot : slots)
+    for (const auto& slot : slots) {
         slot->SetActive(false);
+    }
     int next = 0;
     for (const Prize& prize : prizes) {
         slots[next]->SetActive(true);

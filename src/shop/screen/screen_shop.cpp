@@ -40,8 +40,9 @@ void ScreenShop::ShowContent(bool shown) {
 
 void ScreenShop::MultiLanguage() {
     ShowContent(true);
-    for (const auto& view : mContent_->GetAllInChildren<ShopView>())
+    for (const auto& view : mContent_->GetAllInChildren<ShopView>()) {
         view->Refresh();
+    }
     GoToPack(User::Instance()->mShowPackShop);
 }
 

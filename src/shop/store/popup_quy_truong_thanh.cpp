@@ -59,13 +59,15 @@ void GrowthRow::Describe(Fields& fields) {
 
 void GrowthRow::InitData(int row) {
     lv_->text = std::to_string(Growth::GetRow(row).level);
-    for (int col = 0; col < Growth::kColumns; ++col)
+    for (int col = 0; col < Growth::kColumns; ++col) {
         cells_[col]->InitData(row, col);
+    }
 }
 
 void GrowthRow::InitImgUnlock(int row) {
-    for (const auto& image : imgUnlock_)
+    for (const auto& image : imgUnlock_) {
         image->grey = User::Instance()->mLevel < Growth::GetRow(row).level;
+    }
 }
 
 REGISTER_COMPONENT(PopupQuyTruongThanh);
@@ -98,8 +100,9 @@ void PopupQuyTruongThanh::OnEnable() {
 }
 
 void PopupQuyTruongThanh::InitImgUnlock() {
-    for (int row = 0; row < Growth::kRows; ++row)
+    for (int row = 0; row < Growth::kRows; ++row) {
         rows_[row]->InitImgUnlock(row);
+    }
 }
 
 void PopupQuyTruongThanh::InitData() {
@@ -109,8 +112,9 @@ void PopupQuyTruongThanh::InitData() {
         mBtPrices_[pack]->UpdateButtonBuy(kGrowthPacks[pack]);
         boughtMarks_[pack]->SetActive(!forSale);
     }
-    for (int row = 0; row < Growth::kRows; ++row)
+    for (int row = 0; row < Growth::kRows; ++row) {
         rows_[row]->InitData(row);
+    }
 }
 
 void PopupQuyTruongThanh::OnBuyClick(int index) {

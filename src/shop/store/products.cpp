@@ -100,12 +100,15 @@ REGISTER_COMPONENT(StoreGrants);
 
 void StoreGrants::Awake() {
     Sell(kStarterPack.product, kInShop, RewardPackStart);
-    for (int chapter = 0; chapter < std::ssize(kChapterPacks); ++chapter)
+    for (int chapter = 0; chapter < std::ssize(kChapterPacks); ++chapter) {
         Sell(kChapterPacks[chapter].product, kInShop, [chapter] { RewardPackChapter(chapter); });
-    for (const RubyPack& pack : kRubyPacks)
+    }
+    for (const RubyPack& pack : kRubyPacks) {
         Sell(pack.product, kInShop, [&pack] { RewardPackRuby(pack); });
-    for (const PiggyTier& tier : kPiggyTiers)
+    }
+    for (const PiggyTier& tier : kPiggyTiers) {
         Sell(tier.product, kInPiggyBank, [&tier] { RewardPiggyBank(tier); });
+    }
     Sell(kGrowthPacks[0], kInGrowthFund, [] { UnlockGrowthColumn(&Growth::mPack1); });
     Sell(kGrowthPacks[1], kInGrowthFund, [] { UnlockGrowthColumn(&Growth::mPack2); });
 }
