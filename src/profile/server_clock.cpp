@@ -36,13 +36,13 @@ void User::Start() {
 }
 
 void User::CallGetTimestamp(int service) {
-    if (mIsLoadTimeServer || service >= std::ssize(kTimeServices)) return;
+    if (mIsLoadTimeServer_ || service >= std::ssize(kTimeServices)) return;
     mTimeSv = mTimeCl = kUnknownTime;
-    mIsLoadTimeServer = true;
+    mIsLoadTimeServer_ = true;
 
     const auto finish = [self = Ref(this), service](std::optional<int64_t> time) {
         if (!self) return;
-        self->mIsLoadTimeServer = false;
+        self->mIsLoadTimeServer_ = false;
         if (time) {
             self->SetRealTime(*time);
         } else {
@@ -93,15 +93,15 @@ int User::InstallDay() const {
 }
 
 void User::OnApplicationFocus(bool focused) {
-    if (!focused) isXFocus = false;
+    if (!focused) isXFocus_ = false;
 }
 
 void User::WatchAbsence(bool paused) {
-    if (isXFocus) return;
+    if (isXFocus_) return;
     const int64_t now = GameHelper::systemCurrentSecond();
-    const int64_t away = now - std::exchange(timeStPause, now);
+    const int64_t away = now - std::exchange(timeStPause_, now);
     if (paused) return;
-    isXFocus = true;
+    isXFocus_ = true;
     if (away >= kResyncAfter || (Http::IsReachable() && !IsTimeKnown())) CallGetTimestamp(0);
 }
 

@@ -94,13 +94,13 @@ bool User::LoadData() {
 }
 
 void User::SaveData() {
-    if (std::exchange(mWaitSave, true)) return;
+    if (std::exchange(mWaitSave_, true)) return;
     StartRoutine(SaveDataAfterSeconds());
 }
 
 Routine User::SaveDataAfterSeconds() {
     co_await Seconds(kSaveDelay);
-    mWaitSave = false;
+    mWaitSave_ = false;
     saveFile_->Write(*this);
 }
 

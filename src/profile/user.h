@@ -142,12 +142,12 @@ private:
     void WatchAbsence(bool paused);
 
     const std::unique_ptr<SaveFile> saveFile_;
-    bool mWaitSave = false;
-    bool mIsLoadTimeServer = false;
+    bool mWaitSave_ = false;
+    bool mIsLoadTimeServer_ = false;
     // Device seconds when the app went to the background.
-    int64_t timeStPause = 0;
+    int64_t timeStPause_ = 0;
     // Cleared by a focus loss until the resume that follows it.
-    bool isXFocus = true;
+    bool isXFocus_ = true;
 };
 
 }  // namespace game

@@ -69,7 +69,7 @@ void AdsManager::initAdsManager() {
     }
     setStepShowGift(Prefs::GetString(kVideo.orderKey, kDefaultVideoOrder), false);
     mDelTimeAds = Prefs::GetInt(kIntervalKey, kDefaultInterval);
-    mPreTimeAds = 0;
+    mPreTimeAds_ = 0;
     videos_.next = 0;
     interstitials_.next = 0;
 }
@@ -124,7 +124,7 @@ bool AdsManager::ShowFull(const Object* owner, DelegateShowAdsCb callback, bool 
         onShowFull(ADS_S_DID_DIS_C, kNoNetwork);
         return true;
     }
-    if (!isRequest && GameHelper::systemCurrentSecond() - mPreTimeAds < mDelTimeAds) {
+    if (!isRequest && GameHelper::systemCurrentSecond() - mPreTimeAds_ < mDelTimeAds) {
         interstitials_.callback.Clear();
         return false;
     }
@@ -165,7 +165,7 @@ void AdsManager::ReadState(Channel& channel, const std::string& text) {
 }
 
 void AdsManager::OnState(Channel& channel, int state, int network) {
-    if (state == channel.format.watchedState) mPreTimeAds = GameHelper::systemCurrentSecond();
+    if (state == channel.format.watchedState) mPreTimeAds_ = GameHelper::systemCurrentSecond();
     if (!channel.callback) return;
     Dispatch([self = Ref(this), &channel, state, network] {
         if (!self) return;
@@ -179,21 +179,21 @@ void AdsManager::OnState(Channel& channel, int state, int network) {
 
 void AdsManager::requestBanner(int gravity) {
     if (!BannersAllowed()) return;
-    mPreTimeRqBn = GameHelper::systemCurrentSecond();
+    mPreTimeRqBn_ = GameHelper::systemCurrentSecond();
     FILE_ADS_HELPER.Call("requestBanner", {gravity});
 }
 
 void AdsManager::ShowBanner() {
     if (!BannersAllowed()) return;
-    mRqShowBanner = true;
+    mRqShowBanner_ = true;
     if (FILE_ADS_HELPER.AskBool("showBanner") || !HasConsent()) return;
-    if (GameHelper::systemCurrentSecond() - mPreTimeRqBn <= kSecondsBetweenBannerRequests) return;
+    if (GameHelper::systemCurrentSecond() - mPreTimeRqBn_ <= kSecondsBetweenBannerRequests) return;
     const float bottomInset = MyApp::Instance()->mPadding.back();
     requestBanner(static_cast<int>(std::ceil(bottomInset)));
 }
 
 void AdsManager::HideBanner() {
-    mRqShowBanner = false;
+    mRqShowBanner_ = false;
     FILE_ADS_HELPER.Call("hideBanner");
 }
 

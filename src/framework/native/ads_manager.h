@@ -66,7 +66,7 @@ public:
     void HideBanner();
     bool IsShowingBanner() const;
     int GetHeightBanner() const;
-    bool GetRqBanner() const { return mRqShowBanner; }
+    bool GetRqBanner() const { return mRqShowBanner_; }
 
 private:
     // How videos and interstitials differ.
@@ -101,9 +101,9 @@ private:
     Channel videos_{kVideo};
     Channel interstitials_{kInterstitial};
     // Device seconds.
-    int64_t mPreTimeAds = 0;
-    int64_t mPreTimeRqBn = 0;
-    bool mRqShowBanner = false;
+    int64_t mPreTimeAds_ = 0;
+    int64_t mPreTimeRqBn_ = 0;
+    bool mRqShowBanner_ = false;
 };
 
 }  // namespace game

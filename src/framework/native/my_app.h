@@ -53,7 +53,7 @@ public:
     // Fills the price list and calls back, also after a failure; at once when it is filled already. A later
     // request replaces a callback that still waits. `isReset` lets the next failure show a toast.
     void RequestInfoIAP(const Object* owner, Action cbFn, bool isReset);
-    bool HasPriceList() const { return !mListIapModel.empty(); }
+    bool HasPriceList() const { return !mListIapModel_.empty(); }
     // Empty when unknown.
     std::string GetPriceFromProduct(std::string_view productId) const;
     // Covers the screen until the store answers. The callback only updates `owner`, and dies with it.
@@ -104,12 +104,12 @@ private:
     bool IsExpected(const std::string& productId) const;
     Routine PretendPurchase(std::string productId);
 
-    List<IAPModel> mListIapModel;
-    Callbacks<> mCbIAPInfo;
-    bool mIsFirstGetInfo = false;
+    List<IAPModel> mListIapModel_;
+    Callbacks<> mCbIAPInfo_;
+    bool mIsFirstGetInfo_ = false;
 
     std::map<std::string, Action> grants_;
-    Callbacks<const std::string&> mCbPurchase;
+    Callbacks<const std::string&> mCbPurchase_;
     // From a request to the next success; a failure leaves it set, because a payment may still follow.
     bool awaitsPayment_ = false;
     std::map<std::string, Orders> orders_;

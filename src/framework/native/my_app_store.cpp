@@ -56,17 +56,17 @@ void HideWaitPopup() {
 }  // namespace
 
 void MyApp::RequestInfoIAP(const Object* owner, Action cbFn, bool isReset) {
-    if (Config::BUILD_VIDEO && mListIapModel.empty()) {
+    if (Config::BUILD_VIDEO && mListIapModel_.empty()) {
         for (const Product& product : kProducts) {
-            mListIapModel.push_back({std::string(product.id), std::string(product.videoBuildPrice)});
+            mListIapModel_.push_back({std::string(product.id), std::string(product.videoBuildPrice)});
         }
     }
-    if (!mListIapModel.empty()) {
+    if (!mListIapModel_.empty()) {
         if (cbFn) cbFn();
         return;
     }
-    if (isReset) mIsFirstGetInfo = true;
-    mCbIAPInfo.Set(owner, std::move(cbFn));
+    if (isReset) mIsFirstGetInfo_ = true;
+    mCbIAPInfo_.Set(owner, std::move(cbFn));
     List<std::string> ids;
     for (const Product& product : kProducts) {
         ids.emplace_back(product.id);
@@ -75,8 +75,8 @@ void MyApp::RequestInfoIAP(const Object* owner, Action cbFn, bool isReset) {
 }
 
 std::string MyApp::GetPriceFromProduct(std::string_view productId) const {
-    const auto found = std::ranges::find(mListIapModel, productId, &IAPModel::productId);
-    return found == mListIapModel.end() ? "" : found->price;
+    const auto found = std::ranges::find(mListIapModel_, productId, &IAPModel::productId);
+    return found == mListIapModel_.end() ? "" : found->price;
 }
 
 // "status;id=price-id=price"
@@ -89,16 +89,16 @@ void MyApp::nativeOnGetInfoInapp(const std::string& text) {
 
 void MyApp::OnGetInfoInApp(int status, const std::string& entries) {
     if (status == kNoData || status == kNotSupported) {
-        if (std::exchange(mIsFirstGetInfo, false)) ToastError(status);
+        if (std::exchange(mIsFirstGetInfo_, false)) ToastError(status);
     } else {
-        mListIapModel.clear();
+        mListIapModel_.clear();
         for (const std::string& entry : Split(entries, "-")) {
             const auto pair = Split(entry, "=");
-            if (pair.Count() >= 2) mListIapModel.push_back({pair[0], pair[1]});
+            if (pair.Count() >= 2) mListIapModel_.push_back({pair[0], pair[1]});
         }
     }
     // Taken out first, so that the callback can ask again.
-    std::exchange(mCbIAPInfo, {})();
+    std::exchange(mCbIAPInfo_, {})();
 }
 
 void MyApp::SetGrant(std::string productId, Action grant) {
@@ -107,7 +107,7 @@ void MyApp::SetGrant(std::string productId, Action grant) {
 
 void MyApp::RequestPurchase(const std::string& productId, const Object* owner, PurchaseCB cbPurchase) {
     PopupUI::Instance()->Show<PopupSLoading>();
-    mCbPurchase.Set(owner, std::move(cbPurchase));
+    mCbPurchase_.Set(owner, std::move(cbPurchase));
     awaitsPayment_ = true;
     Orders& orders = orders_[productId];
     ++orders.requests;
@@ -117,7 +117,7 @@ void MyApp::RequestPurchase(const std::string& productId, const Object* owner, P
 }
 
 void MyApp::ResetPurchase() {
-    mCbPurchase.Clear();
+    mCbPurchase_.Clear();
     awaitsPayment_ = false;
     for (auto& [productId, orders] : orders_) {
         orders.isOpen = false;
@@ -144,7 +144,7 @@ void MyApp::nativeOnResultProduct(const std::string& text) {
 void MyApp::OnResultProduct(int status, const std::string& productId, const std::string& token) {
     if (status < 0) ToastError(status);
     if (status <= 0 || productId.empty() || token.empty()) {
-        mCbPurchase("");
+        mCbPurchase_("");
         return;
     }
     if (!IsExpected(productId)) return;
@@ -166,7 +166,7 @@ void MyApp::OnPurchaseSucces(const std::string& productId) {
     if (!IsExpected(productId)) return;
     awaitsPayment_ = false;
     orders_[productId].isOpen = false;
-    const auto notify = std::exchange(mCbPurchase, {});
+    const auto notify = std::exchange(mCbPurchase_, {});
     const auto grant = grants_.find(productId);
     if (grant == grants_.end()) {
         Log::Warning("[MyApp] Nothing to grant for the product {}", productId);

@@ -39,14 +39,14 @@ float PopUpLoading::CoverScale(Vec2 screen) {
 
 void PopUpLoading::Describe(Fields& fields) {
     REQUIRED(process_, txt_, hero1_, hero2_, animator_);
-    OPTIONAL(mBg);
+    OPTIONAL(mBg_);
 }
 
 void PopUpLoading::Start() {
     Instance();
-    if (!mBg) return;
+    if (!mBg_) return;
     const float cover = CoverScale();
-    mBg->SetScale(cover);
+    mBg_->SetScale(cover);
 }
 
 void PopUpLoading::LoadScence(std::string name, Action completeLoading) {

@@ -36,7 +36,7 @@ private:
     void ShowProgress(float fill);
 
     // The backdrop, grown at the first frame to cover the screen.
-    Ref<Node> mBg;
+    Ref<Node> mBg_;
     Ref<Image> process_;
     Ref<Label> txt_;
     // Shown at the run's first change, and at every later one.

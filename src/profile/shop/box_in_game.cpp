@@ -21,27 +21,27 @@ ResourceSource SpentOn(const std::string& package) {
 }  // namespace
 
 void BoxInGame::InitData() {
-    mIdxShow = 0;
-    mCurrTime = 0;
-    mTimeEndEqui = ParseLong(Prefs::GetString(KEY_TIME_EQUIP)).value_or(0);
+    mIdxShow_ = 0;
+    mCurrTime_ = 0;
+    mTimeEndEqui_ = ParseLong(Prefs::GetString(KEY_TIME_EQUIP)).value_or(0);
     GenNextTimeShow();
 }
 
 void BoxInGame::GenNextTimeShow() {
-    if (mIdxShow < std::ssize(kShortestWait)) {
-        mTimeShow = mCurrTime + Random::Int(kShortestWait[mIdxShow], kLongestWait);
+    if (mIdxShow_ < std::ssize(kShortestWait)) {
+        mTimeShow_ = mCurrTime_ + Random::Int(kShortestWait[mIdxShow_], kLongestWait);
     }
 }
 
 BoxInGame::TypeBox BoxInGame::GetTypeBox(int battleSecond) {
-    mCurrTime = battleSecond;
-    if (!mTimeShow || battleSecond < *mTimeShow) return TypeBox::None;
-    mTimeShow.reset();
-    ++mIdxShow;
+    mCurrTime_ = battleSecond;
+    if (!mTimeShow_ || battleSecond < *mTimeShow_) return TypeBox::None;
+    mTimeShow_.reset();
+    ++mIdxShow_;
 
     const int64_t now = GameHelper::systemCurrentSecond();
-    if (mTimeEndEqui > now - kSecondsBetweenEquipmentBoxes || Random::Int(0, 2) == 0) return TypeBox::Perk;
-    mTimeEndEqui = now;
+    if (mTimeEndEqui_ > now - kSecondsBetweenEquipmentBoxes || Random::Int(0, 2) == 0) return TypeBox::Perk;
+    mTimeEndEqui_ = now;
     Prefs::SetString(KEY_TIME_EQUIP, std::to_string(now));
     return TypeBox::Equipment;
 }

@@ -28,11 +28,11 @@ public:
 
 private:
     // The boxes given in this battle, and the battle second of the next.
-    int mIdxShow = 0;
-    std::optional<int> mTimeShow;
-    int mCurrTime = 0;
+    int mIdxShow_ = 0;
+    std::optional<int> mTimeShow_;
+    int mCurrTime_ = 0;
     // Device seconds of the last equipment box.
-    int64_t mTimeEndEqui = -1;
+    int64_t mTimeEndEqui_ = -1;
 };
 
 }  // namespace game
