@@ -11,6 +11,7 @@
 #include "hero/character/base_character.h"
 
 namespace game {
+
 namespace {
 
 constexpr float kWarningSeconds = 3;

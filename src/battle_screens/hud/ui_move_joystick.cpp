@@ -8,6 +8,7 @@
 #include "hero/character/player_character.h"
 
 namespace game {
+
 namespace {
 
 // A press steers once it has moved more than so many pixels.

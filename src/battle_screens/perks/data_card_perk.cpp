@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 
 namespace game {
+
 namespace {
 
 template <class T>

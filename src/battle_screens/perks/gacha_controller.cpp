@@ -10,6 +10,7 @@
 #include "hero/weapons/base_weapon.h"
 
 namespace game {
+
 namespace {
 
 // What the HP card heals, as a share of the maximum, and what the gold card pays before the hero's bonuses.

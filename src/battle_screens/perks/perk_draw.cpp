@@ -3,6 +3,7 @@
 #include "battle_screens/perks/gacha_controller.h"
 
 namespace game {
+
 namespace {
 
 using enum CaseGacha;

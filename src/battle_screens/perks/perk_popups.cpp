@@ -8,6 +8,7 @@
 #include "framework/native/ads_manager.h"
 
 namespace game {
+
 namespace {
 
 constexpr int kRefreshPlacement = 3;

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 
 namespace game {
+
 namespace {
 
 constexpr float kBlinkSeconds = 0.5f;

@@ -9,6 +9,7 @@
 #include "framework/ui/menu.h"
 
 namespace game {
+
 namespace {
 
 void ShowSwitch(const Node& button, bool on) {

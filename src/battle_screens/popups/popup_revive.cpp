@@ -4,6 +4,7 @@
 #include "framework/native/ads_manager.h"
 
 namespace game {
+
 namespace {
 
 constexpr int kRevivePlacement = 20;

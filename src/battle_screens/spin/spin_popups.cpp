@@ -12,6 +12,7 @@
 #include "framework/ui/menu.h"
 
 namespace game {
+
 namespace {
 
 // Seconds.

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 
 namespace game {
+
 namespace {
 
 constexpr float kSettleSeconds = 0.5f;

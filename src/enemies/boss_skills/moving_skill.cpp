@@ -6,8 +6,10 @@
 namespace game {
 
 namespace {
+
 constexpr float kArrivalDistance = 0.01f;
-}
+
+}  // namespace
 
 bool MovingSkill::StepTowards(Vec2 target, float speed) const {
     enemy->SetPosition(MoveTowards(Origin(), target, speed * Time::Delta()));

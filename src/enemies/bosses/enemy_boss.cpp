@@ -6,8 +6,10 @@
 namespace game {
 
 namespace {
+
 constexpr int kPicksPerSuperBigBoss = 3;
-}
+
+}  // namespace
 
 REGISTER_COMPONENT(EnemyBoss);
 

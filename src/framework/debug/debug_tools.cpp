@@ -11,6 +11,7 @@
 #include "hero/weapons/base_weapon.h"
 
 namespace game {
+
 namespace {
 
 std::string Line(std::string_view caption, std::string_view amount) {

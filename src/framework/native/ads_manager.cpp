@@ -11,6 +11,7 @@
 #include "framework/ui/dialog_toast.h"
 
 namespace game {
+
 namespace {
 
 constexpr std::string_view kDefaultVideoOrder = "4,4";

@@ -10,6 +10,7 @@
 #include "framework/native/phone.h"
 
 namespace game {
+
 namespace {
 
 constexpr std::string_view kHasRunKey = "key_run_first_x";

@@ -7,6 +7,7 @@
 #include "framework/ui/dialog_toast.h"
 
 namespace game {
+
 namespace {
 
 constexpr int kMaxAttempts = 10;

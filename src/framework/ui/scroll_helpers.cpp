@@ -6,6 +6,7 @@
 #include "home/chapters/popup_chapter_select.h"
 
 namespace game {
+
 namespace {
 
 // Summed from local values, because a popup that is opening has no world scale to divide by.

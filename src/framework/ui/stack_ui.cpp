@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 
 namespace game {
+
 namespace {
 
 constexpr float kTurnSeconds = 0.2f;

@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 
 namespace game {
+
 namespace {
 
 constexpr float kSweepSeconds = 0.5f;

@@ -6,6 +6,7 @@
 #include "framework/ui/screen_fit.h"
 
 namespace game {
+
 namespace {
 
 constexpr float kRaiseSeconds = 0.3f;

@@ -5,6 +5,7 @@
 #include "home/main/main_menu_controller.h"
 
 namespace game {
+
 namespace {
 
 constexpr float kBurstSeconds = 0.25f;

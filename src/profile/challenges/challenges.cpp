@@ -6,6 +6,7 @@
 #include "profile/user.h"
 
 namespace game {
+
 namespace {
 
 using namespace prize;

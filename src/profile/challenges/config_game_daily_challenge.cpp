@@ -9,6 +9,7 @@
 #include "hero/weapons/base_weapon.h"
 
 namespace game {
+
 namespace {
 
 constexpr int kFullRevival = 100;

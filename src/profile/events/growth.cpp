@@ -4,6 +4,7 @@
 #include "profile/user.h"
 
 namespace game {
+
 namespace {
 
 using namespace prize;

@@ -5,6 +5,7 @@
 #include "profile/user.h"
 
 namespace game {
+
 namespace {
 
 using namespace prize;

@@ -5,6 +5,7 @@
 #include "profile/shop/payment.h"
 
 namespace game {
+
 namespace {
 
 constexpr std::string_view KEY_TIME_EQUIP = "key_time_equip_x";
