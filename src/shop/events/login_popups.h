@@ -71,6 +71,7 @@ protected:
     List<Ref<LoginDayElement>> days_;
 };
 
+// The seven-day calendar.
 class SevendayController : public LoginCalendarView {
 public:
     void Awake() override;
@@ -81,6 +82,7 @@ private:
     void FetchDataSuccess() override;
 };
 
+// The 28-day calendar, scrolled to the last slot that has opened.
 class ThirtyDayLoginController : public LoginCalendarView {
 public:
     void Describe(Fields& fields) override;

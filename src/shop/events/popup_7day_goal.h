@@ -99,6 +99,8 @@ private:
     Ref<Node> claimed_;
 };
 
+// The popup's body: the day tabs and their pages, and the points with their boxes. It opens on the current
+// day, and shows one page at a time.
 class SevendayGoalController : public Component {
 public:
     void Describe(Fields& fields) override;

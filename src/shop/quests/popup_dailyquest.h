@@ -48,6 +48,7 @@ private:
     List<Ref<Node>> tabVisual_;
 };
 
+// A tab of the quests popup.
 class DailyTabElement : public TabOf<DailyTabController> {};
 
 }  // namespace game
