@@ -17,7 +17,6 @@ struct Clock {
     float scale = 1;
     // The scale as it stood when the frame began.
     float delta = Time::kStep;
-    double elapsed = 0;
     int64_t frame = 0;
 } gameClock;
 
@@ -35,9 +34,6 @@ float Time::Scale() {
 }
 void Time::SetScale(float scale) {
     gameClock.scale = Clamp(scale, 0, 100);
-}
-double Time::Elapsed() {
-    return gameClock.elapsed;
 }
 int64_t Time::Frame() {
     return gameClock.frame;
@@ -84,7 +80,6 @@ void Engine::RunFrame() {
     World& world = World::Get();
     ++gameClock.frame;
     gameClock.delta = Time::kStep * gameClock.scale;
-    gameClock.elapsed += gameClock.delta;
 
     world.AdvanceSceneLoad();
     frame::ReadInput();

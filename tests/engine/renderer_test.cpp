@@ -146,6 +146,32 @@ TEST_F(Drawing, APooledBurstStartsWhereItIsPutEndsAndLeavesTheGamesDiceAlone) {
     EXPECT_EQ(Random::Value(), expected);
 }
 
+// Red then blue along the line; shifting it a quarter wraps the red round to the end.
+TEST_F(Drawing, ALinesPictureShiftsAlongItAndWrapsRound) {
+    WriteContent(
+        "Drawing/Halves.svg",
+        "<svg width='160' height='40' viewBox='0 0 160 40'><rect width='80' height='40' fill='#ff0000'/>"
+        "<rect x='80' width='80' height='40' fill='#0000ff'/></svg>");
+    const Ref<Node> line =
+        Make("LineRenderer: {points: [[-2, 0], [1, 0], [2, 0]], width: 0.5, sprite: Drawing/Halves}");
+    struct Case {
+        float offset;
+        std::array<const char*, 4> along;
+    };
+    for (const Case& test :
+         {Case{0, {"f00", "f00", "00f", "00f"}}, Case{0.25f, {"f00", "00f", "00f", "f00"}},
+          Case{1.5f, {"00f", "00f", "f00", "f00"}}, Case{-0.25f, {"00f", "f00", "f00", "00f"}}}) {
+        line->Get<LineRenderer>()->textureOffset = test.offset;
+        Shoot();
+        // A fifth, two fifths, three fifths and nine tenths of the way.
+        EXPECT_EQ(At(-96, 0), test.along[0]) << test.offset;
+        EXPECT_EQ(At(-32, 0), test.along[1]) << test.offset;
+        EXPECT_EQ(At(32, 0), test.along[2]) << test.offset;
+        EXPECT_EQ(At(128, 0), test.along[3]) << test.offset;
+        EXPECT_EQ(At(0, 40), "000") << test.offset;
+    }
+}
+
 class WideWindow : public Drawing {
 protected:
     WideWindow() : Drawing(1000) {}

@@ -20,9 +20,6 @@ TEST_F(StorageTest, PreferencesOutlastTheRunAndKeepTheirKind) {
     Prefs::SetFloat("volume", 1);
     Prefs::SetFloat("tenth", 0.1f);
     Prefs::SetString("name", "Đạt \"2\"\n");
-    Prefs::SetInt("gone", 1);
-    Prefs::Save();
-    Prefs::Delete("gone");
     engine->SetBackground(true);
     Restart();
 
@@ -31,7 +28,6 @@ TEST_F(StorageTest, PreferencesOutlastTheRunAndKeepTheirKind) {
     EXPECT_EQ(Prefs::GetFloat("tenth"), 0.1f);
     EXPECT_EQ(Prefs::GetString("name"), "Đạt \"2\"\n");
     EXPECT_EQ(Prefs::GetInt("volume", 5), 5);
-    EXPECT_FALSE(Prefs::Has("gone"));
 }
 
 TEST_F(StorageTest, DamagedPreferencesReadAsEmpty) {

@@ -107,7 +107,8 @@ TEST_F(Labels, CapitalsStandInTheMiddleWithEveryOutlineUnderneath) {
 }
 
 TEST_F(Labels, WrapThenShrinkThenOverflow) {
-    const auto label = Make("{Label: {text: mmmm mmmm, outline: 0}, FitLabel: {height: true}}")->Get<Label>();
+    const auto label =
+        Make("{size: [0, 48], Label: {text: mmmm mmmm, outline: 0}, FitLabel: {}}")->Get<Label>();
     const float width = label->PreferredSize().x;
     Frames(1);
     EXPECT_EQ(label->node->Size(), Vec2(width, 48));

@@ -70,7 +70,7 @@ TEST_F(Settings, TheLanguageSwitchReloadsHomeWithTheSettingsOpen) {
 
 TEST_F(Consent, IsRecordedAndLeadsToTheFirstBattle) {
     StartAtHome();
-    Prefs::Delete("key_policy_x");
+    Prefs::SetInt("key_policy_x", 0);
     PopupUI::Instance()->Show<PopUpPolicy>();
     Do(R"(wait 0.5
           expect-texts-fit

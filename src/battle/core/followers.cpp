@@ -19,6 +19,8 @@ REGISTER_COMPONENT(EffLine);
 namespace {
 
 constexpr float kStripWidth = 7.2f;
+// Lengths of the line's picture a frame.
+constexpr float kLineScroll = 0.1f;
 // What the view may show of a square map. There is more above than below, so that a hero at the top wall
 // stays clear of the HUD.
 constexpr Rect kSquareView{{-10.75f, -8.95f}, {10.75f, 10.75f}};
@@ -59,6 +61,12 @@ void EffWeaponLine::Describe(Fields& fields) {
 
 void EffWeaponLine::DoUpdate() {
     node->Get<LineRenderer>()->points = {lines[0]->Position(), lines[1]->Position()};
+}
+
+void EffLine::Update() {
+    DoUpdate();
+    auto& line = *node->Get<LineRenderer>();
+    line.textureOffset = std::fmod(line.textureOffset + kLineScroll, 1.f);
 }
 
 }  // namespace game

@@ -42,10 +42,10 @@ public:
     void Describe(Fields& fields) override;
 };
 
-// The same, in every frame.
+// The same, in every frame, with its picture running along the line.
 class EffLine : public EffWeaponLine {
 public:
-    void Update() override { DoUpdate(); }
+    void Update() override;
 };
 
 }  // namespace game

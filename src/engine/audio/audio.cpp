@@ -72,7 +72,7 @@ void frame::AdvanceAudio() {
 REGISTER_COMPONENT(AudioSource);
 
 void AudioSource::Describe(Fields& fields) {
-    OPTIONAL(clip, volume, loop, mute);
+    OPTIONAL(clip, volume, loop);
 }
 
 void AudioSource::OnEnable() {

@@ -38,7 +38,6 @@ public:
     AudioClip clip;
     float volume = 1;
     bool loop = false;
-    bool mute = false;
 
     void Describe(Fields& fields) override;
     void OnEnable() override;
@@ -73,7 +72,7 @@ private:
     template <class Test>
     void StopIf(Test test);
     bool IsReplaced(const Voice& voice) const { return !voice.isShot && voice.clip != clip; }
-    float VolumeOf(const Voice& voice) const { return mute ? 0 : Clamp01(volume * voice.volumeScale); }
+    float VolumeOf(const Voice& voice) const { return Clamp01(volume * voice.volumeScale); }
 
     std::vector<Voice> voices_;
     bool paused_ = false;

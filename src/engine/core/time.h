@@ -11,8 +11,6 @@ inline constexpr float kStep = 1.f / 60;
 float Delta();
 float Scale();
 void SetScale(float scale);
-// Game seconds since the start.
-double Elapsed();
 int64_t Frame();
 
 // The device's clock: seconds since 1970 in universal time, and what its time zone adds to them.

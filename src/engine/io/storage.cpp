@@ -144,11 +144,6 @@ bool Prefs::Has(std::string_view key) {
     return Service<Preferences>().values.contains(key);
 }
 
-void Prefs::Delete(std::string_view key) {
-    auto& preferences = Service<Preferences>();
-    preferences.changed |= preferences.values.erase(std::string(key)) > 0;
-}
-
 void Prefs::Save() {
     auto& preferences = Service<Preferences>();
     if (!preferences.changed) return;

@@ -14,7 +14,6 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 bool Has(std::string_view key);
-void Delete(std::string_view key);
 // The engine also saves when the app goes to the background or quits.
 void Save();
 }  // namespace Prefs

@@ -62,8 +62,33 @@ Vec2 EdgeAt(const std::vector<Joint>& joints, size_t index, bool closed) {
     return LeftOf(along) * (joints[index].width / 2 / narrowing);
 }
 
+// A cross-section of the ribbon: where the picture stands along it, 0..1, and its left edge.
+struct Rung {
+    Vec2 position;
+    Vec2 edge;
+    float u;
+    float alpha;
+};
+
+// The picture is shifted along the ribbon by `shift`, 0..1, and wraps round: where it starts again a rung is
+// drawn twice, once as the picture's end and once as its start.
+void AddSeam(std::vector<Rung>& rungs, float shift) {
+    if (shift <= 0) return;
+    const float seam = 1 - shift;
+    const auto after = std::ranges::find_if(rungs, [seam](const Rung& rung) { return rung.u >= seam; });
+    const Rung& before = *(after - 1);
+    const float t = (seam - before.u) / (after->u - before.u);
+    const Rung end{Lerp(before.position, after->position, t), Lerp(before.edge, after->edge, t), 1,
+                   Lerp(before.alpha, after->alpha, t)};
+    for (auto rung = rungs.begin(); rung != rungs.end(); ++rung) {
+        rung->u += rung < after ? shift : shift - 1;
+    }
+    const auto start = rungs.insert(after, end);
+    rungs.insert(start + 1, {end.position, end.edge, 0, end.alpha});
+}
+
 // A closed ribbon's last joint repeats its first.
-std::vector<Vertex> Ribbon(const std::vector<Joint>& joints, bool closed, bool softEdges) {
+std::vector<Vertex> Ribbon(const std::vector<Joint>& joints, bool closed, bool softEdges, float shift = 0) {
     std::vector<Vertex> vertices;
     if (joints.size() < 2) return vertices;
     std::vector<float> distances{0};
@@ -72,24 +97,32 @@ std::vector<Vertex> Ribbon(const std::vector<Joint>& joints, bool closed, bool s
     }
     if (distances.back() <= 0) return vertices;
 
+    std::vector<Rung> rungs;
+    for (size_t i = 0; i < joints.size(); ++i) {
+        rungs.push_back({joints[i].position, EdgeAt(joints, i, closed), distances[i] / distances.back(),
+                         joints[i].alpha});
+    }
+    AddSeam(rungs, shift);
+
     const auto rails =
         softEdges ? std::vector<float>{-1, -kRibbonCore, kRibbonCore, 1} : std::vector<float>{-1, 1};
     std::vector<Vertex> before;
-    std::vector<Vertex> rung;
-    for (size_t i = 0; i < joints.size(); ++i) {
-        const Vec2 edge = EdgeAt(joints, i, closed);
-        rung.clear();
+    std::vector<Vertex> across;
+    for (const Rung& rung : rungs) {
+        across.clear();
         for (float rail : rails) {
-            const float alpha = softEdges && std::abs(rail) == 1 ? 0 : joints[i].alpha;
-            rung.push_back({joints[i].position + edge * rail,
-                            {distances[i] / distances.back(), (rail + 1) / 2},
-                            colors::kWhite.WithAlpha(alpha)});
+            const float alpha = softEdges && std::abs(rail) == 1 ? 0 : rung.alpha;
+            across.push_back({rung.position + rung.edge * rail,
+                              {rung.u, (rail + 1) / 2},
+                              colors::kWhite.WithAlpha(alpha)});
         }
-        for (size_t k = 1; k < before.size(); ++k) {
+        // The two rungs of a seam stand at one place, and have nothing between them.
+        const bool seam = !before.empty() && before[0].position == across[0].position;
+        for (size_t k = 1; k < before.size() && !seam; ++k) {
             vertices.insert(vertices.end(),
-                            {before[k - 1], before[k], rung[k], before[k - 1], rung[k], rung[k - 1]});
+                            {before[k - 1], before[k], across[k], before[k - 1], across[k], across[k - 1]});
         }
-        std::swap(before, rung);
+        std::swap(before, across);
     }
     return vertices;
 }
@@ -100,7 +133,7 @@ REGISTER_COMPONENT(LineRenderer);
 
 void LineRenderer::Describe(Fields& fields) {
     Graphic::Describe(fields);
-    OPTIONAL(points, worldSpace, loop, width, sprite, jitter);
+    OPTIONAL(points, worldSpace, loop, width, sprite, jitter, textureOffset);
 }
 
 std::vector<Vec2> LineRenderer::WorldPoints() const {
@@ -126,7 +159,8 @@ void LineRenderer::Draw(Painter& painter) const {
         joints.push_back({point, width});
     }
     const float scale = sprite ? width * (IsInUi() ? 1 : kPixelsPerUnit) / sprite.Size().y : 1;
-    painter.Triangles(sprite, Ribbon(joints, loop, !sprite), GetLook(), scale);
+    const float shift = textureOffset - std::floor(textureOffset);
+    painter.Triangles(sprite, Ribbon(joints, loop, !sprite, sprite ? shift : 0), GetLook(), scale);
 }
 
 Rect LineRenderer::Bounds() const {

@@ -7,7 +7,7 @@
 // draws from the game's own sequence.
 namespace engine {
 
-// A ribbon through points. The sprite, if any, is stretched along it.
+// A ribbon through points. The sprite, if any, is stretched along it, once from end to end.
 class LineRenderer : public Graphic {
 public:
     List<Vec2> points;
@@ -17,6 +17,8 @@ public:
     Sprite sprite;
     // Above 0 the line crackles like lightning, this far to either side.
     float jitter = 0;
+    // How far the sprite is shifted back along the line, in lengths of the sprite; it wraps round.
+    float textureOffset = 0;
 
     void Describe(Fields& fields) override;
     void Draw(Painter& painter) const override;

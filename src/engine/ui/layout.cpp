@@ -107,16 +107,10 @@ void GridLayout::Arrange() {
     }
 }
 
-void FitLabel::Describe(Fields& fields) {
-    OPTIONAL(width, height);
-}
-
 void FitLabel::Fit() {
     const auto* label = node->TryGet<Label>();
     if (!label) return;
-    // The height follows from the width.
-    if (width) Resize(*node, {label->PreferredSize().x, node->Size().y});
-    if (height) Resize(*node, {node->Size().x, label->PreferredSize().y});
+    Resize(*node, {label->PreferredSize().x, node->Size().y});
 }
 
 void frame::LayOutUi() {

@@ -52,14 +52,9 @@ public:
     void Arrange() override;
 };
 
-// Gives its node the preferred size of the label on it, so that a layout can place it.
+// Gives its node the preferred width of the label on it, so that a layout can place it.
 class FitLabel : public Component {
 public:
-    bool width = true;
-    bool height = false;
-
-    void Describe(Fields& fields) override;
-
     void Fit();
 };
 

@@ -114,7 +114,7 @@ void ScrollView::Glide() {
         }
         if (position != content->AnchoredPosition()) content->SetAnchoredPosition(position);
     }
-    if (std::exchange(lastPosition_, position).value_or(position) != position) onScroll(NormalizedPosition());
+    lastPosition_ = position;
 }
 
 Vec2 ScrollView::NormalizedPosition() const {

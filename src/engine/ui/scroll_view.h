@@ -13,8 +13,6 @@ public:
     bool horizontal = false;
     bool vertical = true;
     Vec2 velocity{0, 0};
-    // With the normalised position, whenever the content has moved.
-    Callbacks<Vec2> onScroll;
 
     void Describe(Fields& fields) override;
     void OnDisable() override;
