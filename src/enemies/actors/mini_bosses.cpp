@@ -87,11 +87,6 @@ void EnemyMiniBossCentipede2::DoDead(float timeWaitTodead) {
     LeavePuddle(*this, 1.5f);
 }
 
-void PulseMiniBoss::Move() {
-    mPercentSpeed += pulse_.Advance();
-    EnemyMiniBoss::Move();
-}
-
 void EnemyMiniBossScorpion2::Describe(Fields& fields) {
     PulseMiniBoss::Describe(fields);
     REQUIRED(mPosBullet_);

@@ -62,15 +62,7 @@ public:
     void DoDead(float timeWaitTodead) override;
 };
 
-// The pulse of a `PulseWalker`. A boss's speed factor is renewed every frame, so a turn lasts one step.
-class PulseMiniBoss : public EnemyMiniBoss {
-public:
-    void ReLoadData() override { pulse_ = {}; }
-    void Move() override;
-
-private:
-    SpeedPulse pulse_;
-};
+using PulseMiniBoss = Pulsing<EnemyMiniBoss>;
 
 class EnemyMiniBossLizard2 : public PulseMiniBoss {};
 

@@ -50,11 +50,6 @@ float SpeedPulse::Advance() {
     return mUpSpeed_ ? Config::MOVE1_MULTI : -Config::MOVE1_MULTI;
 }
 
-void PulseWalker::Move() {
-    mPercentSpeed += pulse_.Advance();
-    BaseEnemy::Move();
-}
-
 void EnemyCentipede2::Describe(Fields& fields) {
     PulseWalker::Describe(fields);
     REQUIRED(mDieToxic_);

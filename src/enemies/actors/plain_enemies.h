@@ -39,14 +39,24 @@ private:
     bool mUpSpeed_ = false;
 };
 
-class PulseWalker : public BaseEnemy {
+// A walker of the `SpeedPulse`. A mini-boss's speed factor is renewed every frame, so there a turn lasts one
+// step.
+template <std::derived_from<BaseEnemy> Walker>
+class Pulsing : public Walker {
 public:
+    using Walker::Walker;
+
     void ReLoadData() override { pulse_ = {}; }
-    void Move() override;
+    void Move() override {
+        this->mPercentSpeed += pulse_.Advance();
+        Walker::Move();
+    }
 
 private:
     SpeedPulse pulse_;
 };
+
+using PulseWalker = Pulsing<BaseEnemy>;
 
 class EnemyLizard2 : public PulseWalker {};
 
