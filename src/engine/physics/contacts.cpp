@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/core/log.h"
+#include "engine/physics/walk.h"
 
 namespace engine {
 namespace {
@@ -31,15 +32,16 @@ void Contacts::Place(const std::vector<Collider*>& colliders) {
     for (Layer& layer : layers_) {
         layer.clear();
     }
-    for (Collider* collider : colliders) {
-        if (!collider->stint_ || !reported.Mask(collider->node->layer)) continue;
-        const Shape shape = collider->WorldShape();
-        if (shape.IsVoid()) continue;
+    const auto fetchNode = [](const Collider& collider) { __builtin_prefetch(collider.node); };
+    WalkAhead(colliders, fetchNode, [this](Collider& collider) {
+        if (!collider.stint_ || !reported.Mask(collider.node->layer)) return;
+        const Shape shape = collider.WorldShape();
+        if (shape.IsVoid()) return;
         Rect bounds = shape.Bounds();
         bounds.max += kSolidGap;
-        layers_[collider->node->layer].push_back({bounds, static_cast<int>(placed_.size())});
-        placed_.push_back({shape, collider});
-    }
+        layers_[collider.node->layer].push_back({bounds, static_cast<int>(placed_.size())});
+        placed_.push_back({shape, &collider});
+    });
     for (Layer& layer : layers_) {
         Sort(layer);
     }

@@ -1,8 +1,11 @@
 #include "engine/physics/physics.h"
 
+#include <box2d/b2_fixture.h>
+
 #include "engine/frame_steps.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/crowd.h"
+#include "engine/physics/walk.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
@@ -33,9 +36,7 @@ public:
             }
             return;
         }
-        for (Collider* collider : colliders_) {
-            Refresh(*collider);
-        }
+        WalkAhead(colliders_, FetchParts, FetchFurther, [this](Collider& collider) { Refresh(collider); });
         MoveBodies();
         contacts_.Report(colliders_);
     }
@@ -93,20 +94,35 @@ private:
         if (!collider.isTrigger) crowd_.Mirror(collider);
     }
 
+    // What a step reads of each collider and body: a crowd's worth no longer lies in the cache by then.
+    static void FetchParts(const Collider& collider) {
+        __builtin_prefetch(collider.node);
+        __builtin_prefetch(collider.fixture_);
+        __builtin_prefetch(collider.ancestors_.data());
+        __builtin_prefetch(collider.bodyHint_);
+    }
+    static void FetchFurther(const Collider& collider) {
+        if (collider.fixture_) __builtin_prefetch(collider.fixture_->GetBody());
+    }
+    static void FetchBodyParts(const Body& body) {
+        __builtin_prefetch(body.node);
+        __builtin_prefetch(body.rigid_);
+    }
+
     // Nodes are moved by the way they went, not to a place, so that a body below another follows it.
     void MoveBodies() {
         moves_.clear();
-        for (Body* body : bodies_) {
-            Vec2 move = std::exchange(body->requestedMove_, {}).value_or(body->velocity * Time::kStep);
-            if (!body->simulated_ || !std::isfinite(Dot(move, move))) move = {0, 0};
-            if (body->rigid_) crowd_.Aim(*body, move);
+        WalkAhead(bodies_, FetchBodyParts, [this](Body& body) {
+            Vec2 move = std::exchange(body.requestedMove_, {}).value_or(body.velocity * Time::kStep);
+            if (!body.simulated_ || !std::isfinite(Dot(move, move))) move = {0, 0};
+            if (body.rigid_) crowd_.Aim(body, move);
             moves_.push_back(move);
-        }
+        });
         crowd_.Step();
-        for (Body* body : bodies_) {
-            const Vec2 move = body->rigid_ ? Crowd::Travelled(*body) : moves_[body->slot_];
-            if (move != Vec2{0, 0}) body->node->Translate(move);
-        }
+        WalkAhead(bodies_, FetchBodyParts, [this](Body& body) {
+            const Vec2 move = body.rigid_ ? Crowd::Travelled(body) : moves_[body.slot_];
+            if (move != Vec2{0, 0}) body.node->Translate(move);
+        });
     }
 
     std::vector<Body*> bodies_;
@@ -189,6 +205,7 @@ void Collider::Attach() {
     for (const Node* at = node; at && !body_; at = at->Parent().Get()) {
         ancestors_.push_back({at, at->Components().size()});
         body_ = at->Get<Body>();
+        bodyHint_ = body_.Get();
         if (at != node && !body_) continue;
         for (const auto& component : at->Components()) {
             auto* hooks = dynamic_cast<ContactListener*>(component.get());

@@ -87,6 +87,8 @@ private:
     std::vector<Ancestor> ancestors_;
     std::vector<Listener> listeners_;
     Ref<Body> body_;
+    // Where `body_` was when it was found, only to fetch its memory early.
+    const Body* bodyHint_ = nullptr;
     // Only while it is solid.
     b2Fixture* fixture_ = nullptr;
     Shape fixtureShape_;
