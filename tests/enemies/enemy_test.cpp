@@ -159,6 +159,43 @@ TEST_F(Enemies, AKnockBackGoesAsFarAsTheWeightWithinItsBounds) {
     }
 }
 
+// Knocked back into a pack, an enemy shoves it aside on its way instead of landing inside it; one whose body
+// meets nothing, as while it dies, is carried all the same.
+TEST_F(Enemies, AKnockBackShovesThePackAside) {
+    List<std::pair<Ref<BaseEnemy>, Vec2>> pack;
+    for (int i = 0; i < 6; ++i) {
+        const auto dummy = PlaceDummy<EnemySnake>({0.25f * static_cast<float>(i % 2), 5.5f + 0.45f * i});
+        pack.emplace_back(dummy, dummy->Position());
+    }
+    for (const bool meetsNothing : {false, true}) {
+        SCOPED_TRACE(meetsNothing);
+        const auto enemy = PlaceDummy<EnemySnake>({0, 4});
+        enemy->direct = {0, -1};
+        Do("wait 0.1");
+        enemy->body->SetSimulated(!meetsNothing);
+        const Vec2 from = enemy->Position();
+        enemy->DoGetHitKnockBack(0.3f, 2, 0);
+        float nearest = 1;
+        for (int frame = 0; frame < 24; ++frame) {
+            driver.Frame();
+            for (const auto& [member, start] : pack) {
+                nearest = std::min(nearest, Distance(member->Position(), enemy->Position()));
+            }
+        }
+        // A snake weighs 0.9.
+        EXPECT_NEAR(enemy->Position().y - from.y, 1.8f, meetsNothing ? 1e-3f : 0.05f);
+        EXPECT_NEAR(enemy->Position().x, from.x, meetsNothing ? 1e-4f : 0.3f);
+        if (meetsNothing) continue;
+        const auto shoved = std::ranges::count_if(pack, [](const auto& member) {
+            return Distance(member.first->Position(), member.second) > 0.1f;
+        });
+        EXPECT_GE(shoved, 2);
+        EXPECT_GT(nearest, 0.4f);
+        enemy->Kill();
+        Do("wait 0.1");
+    }
+}
+
 // Right beside the hero an enemy would turn about at every step; it keeps the way it faces instead.
 TEST_F(Enemies, BesideTheHeroAnEnemyKeepsItsFacing) {
     const auto enemy = Place<EnemySnake>({1, 0});

@@ -251,10 +251,21 @@ void BaseEnemy::DoGetHitKnockBackNoMass(float seconds, float force, float damage
     DoGetHit(damage);
 }
 
+// The body carries the enemy back, as heavy as on a straight run, so that it shoves the crowd aside instead
+// of landing inside it. A body that meets nothing, as while dying, is simply set along the way.
 void BaseEnemy::PushTo(Vec2 target, float seconds) {
     if (IsImmuneToControl()) return;
     push_.Kill();
-    push_ = Tween::Move(*node, target, seconds);
+    if (!specialMove_) body->mass = kStraightRunMass;
+    const Vec2 from = Position();
+    const auto carry = [this, from, target](float t) {
+        const Vec2 to = Lerp(from, target, t);
+        body->IsSimulated() ? body->MovePosition(to) : SetPosition(to);
+    };
+    const auto land = [this] {
+        if (!specialMove_) body->mass = kMass;
+    };
+    push_ = Tween::Value(*node, 0, 1, seconds, carry).OnComplete(this, land);
     AddEff({.typeEff = TypeEffect::KnockBack, .seconds = seconds, .holds = true});
 }
 
