@@ -10,6 +10,14 @@
 namespace engine {
 namespace {
 
+template <class T>
+void Prefetch(const T& object) {
+    const auto* bytes = reinterpret_cast<const char*>(&object);
+    for (size_t line = 0; line < sizeof(T); line += 64) {
+        __builtin_prefetch(bytes + line);
+    }
+}
+
 Transform ViewOf(const Camera& camera) {
     const float zoom = kScreenHeight / 2 / camera.halfHeight;
     return {{zoom, 0}, {0, zoom}, camera.WorldToScreen({0, 0})};
@@ -95,7 +103,10 @@ void DrawList::Visit(const Node& node, Item state) {
         const Rect window = surface.view.Bounds(node.WorldRect());
         surface.clip = {glm::max(surface.clip.min, window.min), glm::min(surface.clip.max, window.max)};
     }
-    for (int i = 0; i < node.ChildCount(); ++i) {
+    // The tree is scattered in memory: fetching the next sibling while this one is walked hides a wait.
+    const int children = node.ChildCount();
+    for (int i = 0; i < children; ++i) {
+        if (i + 1 < children) Prefetch(node.Child(i + 1));
         Visit(node.Child(i), state);
     }
 }
