@@ -187,7 +187,6 @@ TEST_F(PhysicsTest, SwitchingOffEndsAContactAndSwitchingOnIsAFreshStart) {
         set(true);
         EXPECT_EQ(HeardIn(1, aura), "=enemy");
         set(false);
-        EXPECT_TRUE(Physics::OverlapCircle({0, 0}, 1, 0) == List<Ref<Collider>>{aura->Get<Collider>()});
         EXPECT_EQ(HeardIn(2, aura), "-enemy");
         set(true);
         EXPECT_EQ(HeardIn(1, aura), "+enemy");
@@ -291,18 +290,6 @@ TEST_F(PhysicsTest, EveryOverlapOfAScatterIsReportedOnceAndInOrder) {
         }
         EXPECT_EQ(HeardIn(0, node), Join(expected, " "));
     }
-}
-
-TEST_F(PhysicsTest, OverlapSeesThePresentOldestFirst) {
-    const auto oldest = Solid("oldest", {9, 0});
-    const auto box = Make("{at: [0, 1.6], rot: 45, BoxCollider: {}}");
-    Make("{at: [1.3, 1.3], BoxCollider: {}}");
-    Solid("other layer", {0, 0})->layer = 4;
-    oldest->SetActive(false);
-    oldest->SetActive(true);
-    oldest->SetPosition({1.4f, 0});
-    const List<Ref<Collider>> expected{oldest->Get<Collider>(), box->Get<Collider>()};
-    EXPECT_TRUE(Physics::OverlapCircle({0, 0}, 1, 0) == expected);
 }
 
 }  // namespace

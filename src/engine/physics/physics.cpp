@@ -41,19 +41,6 @@ public:
         contacts_.Report(colliders_);
     }
 
-    List<Ref<Collider>> Overlap(const Shape& shape, int layer) {
-        List<Ref<Collider>> found;
-        for (Collider* collider : colliders_) {
-            if (collider->node->layer != layer) continue;
-            const Shape other = collider->WorldShape();
-            if (other.IsVoid() || !other.Touches(shape)) continue;
-            RefreshAttachment(*collider);
-            if (collider->TakesPart()) found.push_back(collider);
-        }
-        std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->Serial(); });
-        return found;
-    }
-
 private:
     template <class T>
     static void Enlist(std::vector<T*>& list, T& item) {
@@ -143,10 +130,6 @@ void Physics::SetLayerRule(int layerA, int layerB, LayerRule rule) {
 
 void Physics::SetRunning(bool running) {
     Service<PhysicsWorld>().running = running;
-}
-
-List<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, int layer) {
-    return Service<PhysicsWorld>().Overlap(Shape::Circle(center, std::abs(radius)), layer);
 }
 
 REGISTER_COMPONENT(Body);

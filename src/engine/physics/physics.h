@@ -153,9 +153,6 @@ void SetLayerRule(int layerA, int layerB, LayerRule rule);
 // While off, no body moves and no contact is reported; `FixedUpdate` hooks still run.
 void SetRunning(bool running);
 
-// The colliders of that layer that overlap the circle now, oldest first.
-List<Ref<Collider>> OverlapCircle(Vec2 center, float radius, int layer);
-
 }  // namespace Physics
 
 }  // namespace engine

@@ -70,7 +70,7 @@ void DrawList::Inherit(const Component& component, Item& state) {
         const auto& button = static_cast<const Button&>(component);
         const float dip = button.Dip();
         Surface& surface = Branch(state);
-        surface.grey |= button.greyWhenOff && !button.interactable;
+        surface.grey |= !button.interactable;
         surface.view =
             surface.view * Transform{{dip, 0}, {0, dip}, button.node->WorldRect().Center() * (1 - dip)};
     }

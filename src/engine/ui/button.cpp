@@ -14,7 +14,7 @@ constexpr float kSecondsUp = 0.1f;
 REGISTER_COMPONENT(Button);
 
 void Button::Describe(Fields& fields) {
-    OPTIONAL(interactable, greyWhenOff, pressedScale, click);
+    OPTIONAL(interactable, pressedScale, click);
 }
 
 void Button::Update() {

@@ -8,9 +8,8 @@ namespace engine {
 // Makes its node's rectangle tappable, and dips while it is pressed.
 class Button : public Component, public PointerListener {
 public:
-    // Off: it swallows the tap, and is drawn grey with all below it unless `greyWhenOff` is cleared.
+    // Off: it swallows the tap, and is drawn grey with all below it.
     bool interactable = true;
-    bool greyWhenOff = true;
     // Drawn only; the node's scale stays. 1 for a button that should not dip, such as a backdrop.
     float pressedScale = 0.94f;
     // The template's handlers run first, then the listeners.
