@@ -67,10 +67,6 @@ void Animator::SetTrigger(std::string_view name) {
     if (!triggers_.Contains(name)) triggers_.emplace_back(name);
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    triggers_.Remove(name);
-}
-
 void Animator::SetBool(std::string_view name, bool value) {
     ResetIfNewlyEnabled();
     if (!value) trueBools_.Remove(name);

@@ -83,7 +83,6 @@ struct TweenState {
     Tween::Loop loopKind = Tween::Loop::Restart;
     bool unscaled = false;
     bool ended = false;
-    Callbacks<> onUpdate;
     Callbacks<> onComplete;
 
     static Tween Start(const Object& target, Values to, float seconds, std::function<Values()> get,
@@ -151,7 +150,6 @@ struct TweenState {
         const auto along = static_cast<float>(laps - static_cast<double>(lap));
         const float share = Eased(ease, loopKind == Tween::Loop::Yoyo && lap % 2 == 1 ? 1 - along : along);
         set(share == 1 ? to : from + (to - from) * share);
-        if (IsActive()) onUpdate();
         if (!finished || !IsActive()) return;
         ended = true;
         onComplete();
@@ -291,10 +289,6 @@ Tween Tween::OnComplete(Action action) const {
 Tween Tween::OnComplete(const Object* owner, Action action) const {
     return TweenState::Edit(*this,
                             [&](TweenState& state) { state.onComplete.Add(owner, std::move(action)); });
-}
-
-Tween Tween::OnUpdate(Action action) const {
-    return TweenState::Edit(*this, [&](TweenState& state) { state.onUpdate.Add(std::move(action)); });
 }
 
 bool Tween::IsActive() const {

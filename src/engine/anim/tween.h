@@ -58,7 +58,6 @@ public:
     // The action may capture the target. To capture another object, name it: the action dies with it.
     Tween OnComplete(Action action) const;
     Tween OnComplete(const Object* owner, Action action) const;
-    Tween OnUpdate(Action action) const;
 
     bool IsActive() const;
     void Kill() const;
