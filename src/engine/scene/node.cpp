@@ -23,6 +23,9 @@ std::unique_ptr<Node> Node::Detach() {
     const int index = SiblingIndex();
     std::unique_ptr<Node> self = std::move(parent_->children_[index]);
     parent_->children_.RemoveAt(index);
+    for (Node* above = parent_; above; above = above->parent_) {
+        ++above->departures_;
+    }
     parent_ = nullptr;
     MarkMoved();
     return self;

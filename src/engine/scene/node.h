@@ -53,6 +53,9 @@ public:
     bool IsUnder(const Node& ancestor) const;
     // "Canvas/PopupPause/btnHome"
     std::string Path() const;
+    // Rises whenever a node leaves the tree below this one, destroyed or moved elsewhere: one that keeps
+    // pointers into that tree can tell when to check them again.
+    uint32_t Departures() const { return departures_; }
 
     template <class T>
     Ref<T> Add() {
@@ -177,6 +180,7 @@ private:
     bool inScene_ = false;
     bool dying_ = false;
     bool kept_ = false;
+    uint32_t departures_ = 0;
     List<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
