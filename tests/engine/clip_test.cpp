@@ -105,6 +105,37 @@ TEST_F(Clips, RebuiltPartsAreFoundAgain) {
     EXPECT_EQ(arm->Scale(), Vec2(1, 3));
 }
 
+TEST_F(Clips, APartIsPosedWhereverItIsMovedAndFoundAgainHoweverItIsLost) {
+    const std::function<void(Node & player, Node & arm)> losses[] = {
+        [](Node&, Node& arm) { arm.Destroy(); },
+        // Still the clip's while it lives out there.
+        [](Node&, Node& arm) { arm.SetParent(nullptr); },
+        // Moved below another node of the player, which then goes away with it.
+        [](Node& player, Node& arm) {
+            const auto holder = Node::Create("holder", &player);
+            arm.SetParent(holder.Get());
+            holder->SetParent(nullptr);
+        },
+    };
+    for (int loss = 0; loss < std::ssize(losses); ++loss) {
+        SCOPED_TRACE(loss);
+        const auto skeleton = MakePlayer<Skeleton>();
+        Frames(1);
+        losses[loss](*skeleton->node, *arm);
+        Frames(1);
+        if (arm) {
+            arm->SetScale(1);
+            Frames(1);
+            EXPECT_EQ(arm->Scale(), Vec2(1, 6));
+            (arm->Parent() ? arm->Parent() : arm)->DestroyImmediate();
+        }
+        arm = Node::Create("arm", skeleton->node);
+        Frames(1);
+        EXPECT_EQ(arm->Scale(), Vec2(1, 3));
+        skeleton->node->DestroyImmediate();
+    }
+}
+
 TEST_F(Clips, EveryLoopReportsButAReplacedAnimationNeverCompletes) {
     const auto skeleton = MakePlayer<Skeleton>();
     std::string heard;

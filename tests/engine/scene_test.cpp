@@ -204,6 +204,29 @@ children: [{name: corner, anchor: top-right, at: [-10, 0]}, {name: inset, anchor
     EXPECT_EQ(root->Find("corner")->Position(), Vec2(100, 0));
 }
 
+TEST_F(Scene, AMovedNodeCarriesItsWholeTreeWhicheverNodeIsReadFirst) {
+    const auto root = Make("{children: [{name: arm, at: [10, 0], children: [{name: hand, at: [1, 0]}]}]}");
+    const auto other = Make("at: [-5, -5]");
+    const auto arm = root->Find("arm");
+    const auto hand = root->Find("arm/hand");
+    EXPECT_EQ(hand->Position(), Vec2(11, 0));
+    root->SetPosition({100, 0});
+    EXPECT_EQ(hand->Position(), Vec2(111, 0));
+    EXPECT_EQ(arm->Position(), Vec2(110, 0));
+    arm->SetLocalRotation(90);
+    EXPECT_EQ(arm->Position(), Vec2(110, 0));
+    EXPECT_NEAR(Distance(hand->Position(), {110, 1}), 0, 1e-5f);
+    root->SetScale(2);
+    EXPECT_NEAR(Distance(hand->Position(), {120, 2}), 0, 1e-5f);
+    EXPECT_EQ(hand->WorldScale(), Vec2(2, 2));
+    hand->SetParent(other.Get());
+    EXPECT_EQ(hand->Position(), Vec2(-4, -5));
+    root->SetPosition({0, 0});
+    other->SetPosition({0, 0});
+    EXPECT_EQ(arm->Position(), Vec2(20, 0));
+    EXPECT_EQ(hand->Position(), Vec2(1, 0));
+}
+
 TEST_F(Scene, ATemplateChangesAndExtendsItsBase) {
     WriteContent("Test/Frame.yaml",
                  "{Probe: {count: 4}, children: [{name: frame, children: [{name: partner, Probe: {}}]}]}");

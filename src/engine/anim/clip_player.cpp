@@ -54,7 +54,7 @@ void ClipPlayer::OnDisable() {
     // Switched off by itself, it holds its pose. Hidden, it lets go: the game may place the nodes anew.
     if (node->IsActiveInHierarchy()) return;
     for (Binding& binding : bindings_) {
-        if (binding.node) Write(binding, kAtRest, binding.held);
+        if (binding.node) Write(*binding.node, binding, kAtRest, binding.held);
         binding.held &= Bit(kShow);
     }
     fadeLeft_ = 0;
@@ -81,13 +81,14 @@ void ClipPlayer::Begin(int index, const Clip* clip, bool loop, float seconds) {
     const Layer before = LayerAt(index);
     if (clip && (!playing_ || &*playing_ != &*clips)) {
         for (Binding& binding : bindings_) {
-            if (binding.node) Write(binding, kAtRest, binding.held);
+            if (binding.node) Write(*binding.node, binding, kAtRest, binding.held);
         }
         for (Layer& layer : layers_) {
             layer.clip = nullptr;
         }
         playing_ = clips;
         bindings_.assign(clips->nodeNames.size(), {});
+        outside_ = false;
     }
     if (posed_ && clip != before.clip) {
         fadeLeft_ = kFadeSeconds;
@@ -140,15 +141,26 @@ void ClipPlayer::AdvanceLayer(Layer& layer, float seconds) {
 }
 
 void ClipPlayer::BindNodes() {
+    // The nodes below are asked whether they live only when one has left; those moved out, each time.
+    bool lost = outside_;
+    if (node->Departures() != departures_) {
+        departures_ = node->Departures();
+        lost = true;
+        outside_ = false;
+        for (Binding& binding : bindings_) {
+            binding.part = binding.node && binding.node->IsUnder(*node) ? binding.node.Get() : nullptr;
+            outside_ |= binding.node && !binding.part;
+        }
+    }
     const auto wasRebuilt = [](const Binding& binding) { return binding.wasFound && !binding.node; };
-    if (--framesToSearch_ > 0 && std::ranges::none_of(bindings_, wasRebuilt)) return;
+    if (--framesToSearch_ > 0 && !(lost && std::ranges::any_of(bindings_, wasRebuilt))) return;
     framesToSearch_ = kSearchFrames;
     for (int slot = 0; slot < std::ssize(bindings_); ++slot) {
         Binding& binding = bindings_[slot];
         if (binding.node) continue;
         const std::string& name = playing_->nodeNames[slot];
-        binding = {.node = name == "." ? Ref(node) : node->Find(name)};
-        binding.wasFound = static_cast<bool>(binding.node);
+        Node* found = name == "." ? node : node->Find(name).Get();
+        binding = {.node = found, .part = found, .wasFound = found != nullptr};
     }
 }
 
@@ -176,7 +188,8 @@ void ClipPlayer::ApplyPose() {
     std::vector<std::pair<Ref<Node>, bool>> switches;
     for (size_t slot = 0; slot < bindings_.size(); ++slot) {
         Binding& binding = bindings_[slot];
-        if (!binding.node) continue;
+        Node* part = binding.part ? binding.part : binding.node.Get();
+        if (!part) continue;
         Pose pose = kAtRest;
         unsigned named = Sample(slot, pose);
         if (!(named | binding.held)) continue;
@@ -189,16 +202,16 @@ void ClipPlayer::ApplyPose() {
             }
         }
         if (const unsigned taken = named & ~binding.held) {
-            const Pose now = PoseOf(*binding.node);
+            const Pose now = PoseOf(*part);
             for (int i = 0; i < kCount; ++i) {
                 if (taken & Bit(i)) binding.rest[i] = now[i];
             }
         }
         const unsigned written = named | std::exchange(binding.held, named);
-        Write(binding, pose, written);
+        Write(*part, binding, pose, written);
         if (written & Bit(kShow)) {
             const bool shown = (named & Bit(kShow) ? pose : binding.rest)[kShow] != 0;
-            if (shown != binding.node->IsActive()) switches.emplace_back(binding.node, shown);
+            if (shown != part->IsActive()) switches.emplace_back(part, shown);
         }
     }
     // Last, because the hooks that this runs may do anything to the player.
@@ -207,8 +220,7 @@ void ClipPlayer::ApplyPose() {
     }
 }
 
-void ClipPlayer::Write(Binding& binding, const Pose& pose, unsigned channels) {
-    Node& part = *binding.node;
+void ClipPlayer::Write(Node& part, Binding& binding, const Pose& pose, unsigned channels) {
     std::copy_n(pose.begin(), kAdded, binding.offsets.begin());
     const auto value = [&](int i, float current) {
         if (!(channels & Bit(i))) return current;

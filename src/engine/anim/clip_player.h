@@ -54,6 +54,8 @@ private:
 
     struct Binding {
         Ref<Node> node;
+        // The same while it is known to be below the player, which hears of every node that leaves.
+        Node* part = nullptr;
         // The channels that are ours for now.
         unsigned held = 0;
         bool wasFound = false;
@@ -68,7 +70,7 @@ private:
     unsigned Sample(size_t slot, Pose& pose) const;
     void ApplyPose();
     // Writes all but the node's switch.
-    static void Write(Binding& binding, const Pose& pose, unsigned channels);
+    static void Write(Node& part, Binding& binding, const Pose& pose, unsigned channels);
 
     std::array<Layer, 2> layers_;
     std::vector<Binding> bindings_;
@@ -76,6 +78,10 @@ private:
     Asset<ClipSet> playing_;
     float fadeLeft_ = 0;
     int framesToSearch_ = 0;
+    // The count of departures below the node when the bindings were last checked.
+    uint32_t departures_ = 0;
+    // Some bound node has been moved out from below the node.
+    bool outside_ = false;
     bool posed_ = false;
 };
 

@@ -23,6 +23,9 @@ std::unique_ptr<Node> Node::Detach() {
     const int index = SiblingIndex();
     std::unique_ptr<Node> self = std::move(parent_->children_[index]);
     parent_->children_.RemoveAt(index);
+    for (Node* above = parent_; above; above = above->parent_) {
+        ++above->departures_;
+    }
     parent_ = nullptr;
     MarkMoved();
     return self;
@@ -144,19 +147,22 @@ Component& Node::Add(ComponentClass& componentClass) {
     return component;
 }
 
-// A moved node's descendants are all marked too, so the marking stops at one that already is.
 void Node::MarkMoved() {
-    if (moved_) return;
     moved_ = true;
-    for (const auto& child : children_) {
-        if (!child->moved_) child->MarkMoved();
-    }
+    ++changes_;
 }
 
 void Node::RefreshTransform() const {
-    const Transform local{axis_ * scale_.x, Vec2{-axis_.y, axis_.x} * scale_.y, LocalPosition()};
-    world_ = parent_ ? parent_->WorldTransform() * local : local;
-    moved_ = false;
+    const Transform* above = parent_ ? &parent_->WorldTransform() : nullptr;
+    const uint64_t aboveNumber = parent_ ? parent_->transform_ : 0;
+    if (moved_ || aboveNumber != parentTransform_) {
+        const Transform local{axis_ * scale_.x, Vec2{-axis_.y, axis_.x} * scale_.y, LocalPosition()};
+        world_ = above ? *above * local : local;
+        transform_ = ++transforms_;
+        parentTransform_ = aboveNumber;
+        moved_ = false;
+    }
+    checked_ = changes_;
 }
 
 Vec2 Node::AnchorPoint() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -52,6 +53,9 @@ public:
     bool IsUnder(const Node& ancestor) const;
     // "Canvas/PopupPause/btnHome"
     std::string Path() const;
+    // Rises whenever a node leaves the tree below this one, destroyed or moved elsewhere: one that keeps
+    // pointers into that tree can tell when to check them again.
+    uint32_t Departures() const { return departures_; }
 
     template <class T>
     Ref<T> Add() {
@@ -114,7 +118,7 @@ public:
     // How long the two axes are in the world; never negative.
     Vec2 WorldScale() const;
     const Transform& WorldTransform() const {
-        if (moved_) RefreshTransform();
+        if (checked_ != changes_) RefreshTransform();
         return world_;
     }
 
@@ -148,10 +152,21 @@ private:
     void MarkMoved();
     void RefreshTransform() const;
 
+    // Moving a node marks only the node itself: its descendants see at their next read that an ancestor's
+    // transform is new. Every change anywhere counts once, so that a read with none since costs nothing.
+    inline static uint64_t changes_ = 1;
+    // Tells each computed world transform from every other, so that a child can tell its parent's anew.
+    inline static uint64_t transforms_ = 0;
+
     Node* parent_ = nullptr;
-    List<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    // The count of changes when `world_` was last known to be current.
+    mutable uint64_t checked_ = 0;
+    // The local values changed since `world_` was made.
+    mutable bool moved_ = true;
     mutable Transform world_;
+    // `world_`'s number among all transforms computed, and that of the parent's from which it was made.
+    mutable uint64_t transform_ = 0;
+    mutable uint64_t parentTransform_ = 0;
     Vec2 at_{0, 0};
     Vec2 scale_{1, 1};
     float rotation_ = 0;
@@ -160,12 +175,14 @@ private:
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
-    mutable bool moved_ = true;
     bool active_ = true;
     bool live_ = false;
     bool inScene_ = false;
     bool dying_ = false;
     bool kept_ = false;
+    uint32_t departures_ = 0;
+    List<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
 };
 
 }  // namespace engine
