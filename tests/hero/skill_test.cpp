@@ -286,6 +286,25 @@ TEST_F(Skills, ABoltHoldsItsEnemyUntilThatLeavesTheBallsReach) {
     EXPECT_EQ(bolt->Target.Get(), nearer.Get());
 }
 
+TEST_F(Skills, EachBallTiesItsBoltsToDistinctEnemiesTheNearestFirst) {
+    const List<Ref<BaseEnemy>> byDistance{Dummy({0.4f, 0}), Dummy({0, 0.6f}), Dummy({-0.8f, 0}),
+                                          Dummy({0, -1})};
+    Learn(TypeSkill::SkillElectric, 5);
+    Frames(2);
+    const auto bolts = FindAll<BulletElectric>();
+    ASSERT_EQ(bolts.Count(), 12);
+    for (int ball = 0; ball < 4; ++ball) {
+        List<BaseEnemy*> held;
+        for (int bolt = 0; bolt < 3; ++bolt) {
+            held.push_back(bolts[ball * 3 + bolt]->Target.Get());
+        }
+        std::ranges::sort(held);
+        List<BaseEnemy*> nearest{byDistance[0].Get(), byDistance[1].Get(), byDistance[2].Get()};
+        std::ranges::sort(nearest);
+        EXPECT_EQ(held, nearest) << "ball " << ball;
+    }
+}
+
 TEST_F(Skills, EachRobotFeedsItsLauncherFromItsOwnRowsAndThePassives) {
     hero->BonusPasstive.mBonusSizeSkill = 0.3f;
     const struct {

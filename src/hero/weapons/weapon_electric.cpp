@@ -44,8 +44,15 @@ void WeaponElectric::Fire() {
     for (const auto& bolt : bulletElectrics_) {
         if (bolt->Target && !CanHold(*bolt->Target)) bolt->Target = nullptr;
     }
-    auto untied = CoreGame::Instance()->GetEnemyDistanceWithPlayer(Position(), radiusFire);
-    untied.RemoveIf([this](const auto& enemy) { return !IsVailTarget(*enemy); });
+    // The free enemies in reach, nearest to the hero first, taken before any bolt strikes. No bolt ties
+    // more than one, so the search ends once it has found one for each.
+    List<Ref<BaseEnemy>> untied;
+    const Vec2 center = Position();
+    for (const auto& enemy : CoreGame::Instance()->allEnemys) {
+        if (untied.Count() == bulletElectrics_.Count()) break;
+        if (Distance(enemy->Position(), center) <= radiusFire && IsVailTarget(*enemy))
+            untied.push_back(enemy);
+    }
     int next = 0;
     for (const auto& bolt : bulletElectrics_) {
         if (!bolt->Target && next < untied.Count()) bolt->Target = untied[next++];
