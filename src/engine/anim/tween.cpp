@@ -29,41 +29,20 @@ Values Pack(Color value) {
     return {value.r, value.g, value.b, value.a};
 }
 
-float Bounced(float t) {
-    const auto arc = [t](float middle, float top) {
-        const float offset = t - middle / 2.75f;
-        return 7.5625f * offset * offset + top;
-    };
-    if (t < 1 / 2.75f) return arc(0, 0);
-    if (t < 2 / 2.75f) return arc(1.5f, 0.75f);
-    if (t < 2.5f / 2.75f) return arc(2.25f, 0.9375f);
-    return arc(2.625f, 0.984375f);
-}
-
 }  // namespace
 
 float Eased(Ease ease, float t) {
     if (t <= 0 || t >= 1) return Clamp01(t);
-    const auto out = [t](Ease in) { return 1 - Eased(in, 1 - t); };
-    const auto inOut = [t](Ease in) {
-        return t < 0.5f ? Eased(in, 2 * t) / 2 : 1 - Eased(in, 2 - 2 * t) / 2;
-    };
+    const auto inSine = [](float x) { return 1 - std::cos(x * kPi / 2); };
+    const auto inQuad = [](float x) { return x * x; };
+    const auto inBack = [](float x) { return x * x * (2.70158f * x - 1.70158f); };
     switch (ease) {
         case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return out(Ease::InSine);
-        case Ease::InOutSine: return inOut(Ease::InSine);
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return out(Ease::InQuad);
-        case Ease::InOutQuad: return inOut(Ease::InQuad);
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return out(Ease::InCubic);
-        case Ease::InOutCubic: return inOut(Ease::InCubic);
-        case Ease::InBack: return t * t * (2.70158f * t - 1.70158f);
-        case Ease::OutBack: return out(Ease::InBack);
-        case Ease::InOutBack: return inOut(Ease::InBack);
-        case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 2 * kPi / 0.3f);
-        case Ease::OutBounce: return Bounced(t);
+        case Ease::OutSine: return 1 - inSine(1 - t);
+        case Ease::OutQuad: return 1 - inQuad(1 - t);
+        case Ease::InOutQuad: return t < 0.5f ? inQuad(2 * t) / 2 : 1 - inQuad(2 - 2 * t) / 2;
+        case Ease::InBack: return inBack(t);
+        case Ease::OutBack: return 1 - inBack(1 - t);
     }
     return t;
 }

@@ -9,8 +9,7 @@ class CanvasGroup;
 class Graphic;
 struct TweenState;
 
-NAMED_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
-           InOutCubic, InBack, OutBack, InOutBack, OutElastic, OutBounce);
+NAMED_ENUM(Ease, Linear, OutSine, OutQuad, InOutQuad, InBack, OutBack);
 float Eased(Ease ease, float t);
 
 // A value moving over time; this is a handle, harmless once the tween has ended. A tween reads its start
