@@ -135,7 +135,7 @@ void Physics::SetRunning(bool running) {
 REGISTER_COMPONENT(Body);
 
 void Body::Describe(Fields& fields) {
-    OPTIONAL(kinematic, mass, velocity, simulated_);
+    OPTIONAL(kinematic, mass, velocity);
 }
 
 void Body::OnEnable() {

@@ -97,11 +97,7 @@ private:
     }
 
     static void Fill(Component& component, const Data& values) {
-        Fields fields = Fields::Of(component);
-        bool enabled = true;
-        fields.Add("enabled", enabled);
-        fields.Load(values, {component.node}, component.ClassName());
-        component.SetEnabled(enabled);
+        Fields::Of(component).Load(values, {component.node}, component.ClassName());
     }
 
     std::vector<std::pair<Component*, const Data*>> components_;
