@@ -2,6 +2,7 @@
 #include "battle/core/eff_text.h"
 #include "battle/core/effects.h"
 #include "enemies/actors/plain_enemies.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/label.h"
 #include "support/arena_test.h"
@@ -290,6 +291,30 @@ TEST_F(Enemies, APulseWalkerRunsEveryOtherTwoSeconds) {
     for (float expected : {1.7f, 3.4f, 1.7f}) {
         EXPECT_NEAR(Walked(*lizard, 2), expected, 0.1f);
     }
+}
+
+// Each part of an enemy sorts by the enemy's depth, as its look does: the flash of a centipede that dies
+// below a snake is drawn over the snake.
+TEST_F(Enemies, EveryPartOfAnEnemyIsDrawnAtItsDepth) {
+    const float belowZero = -hero->Position().y - 2;
+    const auto snake = PlaceDummy<EnemySnake>({1, belowZero});
+    const auto centipede = PlaceDummy<EnemyCentipede2>({-1, belowZero - 1});
+    Do("wait 0.1");
+    centipede->DoDead(1);
+    Do("wait 0.05");
+
+    DrawList list;
+    list.Collect();
+    int lastOfSnake = -1;
+    int firstOfCentipede = -1;
+    for (int i = 0; i < static_cast<int>(list.Items().size()); ++i) {
+        const Node& drawn = *list.Items()[i].graphic->node;
+        if (drawn.IsUnder(*snake->node)) lastOfSnake = i;
+        if (drawn.IsUnder(*centipede->node) && firstOfCentipede < 0) firstOfCentipede = i;
+    }
+    ASSERT_GE(lastOfSnake, 0);
+    ASSERT_GE(firstOfCentipede, 0);
+    EXPECT_LT(lastOfSnake, firstOfCentipede);
 }
 
 TEST_F(Enemies, TheBirdGivesALevelInPlaceOfItsDrop) {

@@ -91,10 +91,12 @@ void BaseEnemy::DoUpdateCharacter() {
     actionExtraUpdate();
 }
 
+// The depth goes on the root, which the update has just read, and not on the look: a crowd's looks lie
+// elsewhere in memory. Every part of the enemy sorts by it, as the look does.
 void BaseEnemy::DoUpdateLayer() {
     const Vec2 position = Position();
     disWithCharacter = Distance(position, Hero().Position());
-    transLayer->z = position.y * kDepthPerUnit;
+    node->z = position.y * kDepthPerUnit;
 }
 
 PlayerCharacter& BaseEnemy::Hero() const {

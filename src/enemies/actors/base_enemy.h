@@ -18,7 +18,7 @@ public:
     // Gear makes the dead explode, so they show no puff. Each battle's set-up clears it.
     static inline bool isExplosion = false;
 
-    // The look, which is squashed, pulsed and sorted; the root is only mirrored.
+    // The look, which is squashed and pulsed; the root is mirrored, and its depth sorts the drawing.
     Ref<Node> transLayer;
     // Optional, with the bool "Atk".
     Ref<Animator> anim;
@@ -55,7 +55,7 @@ public:
     // Takes the stats of its asset at `levelCurr`.
     void ReloadData2() { LoadLevelStats(); }
     void DoUpdateCharacter() override;
-    // Refreshes `disWithCharacter` and the depth.
+    // Refreshes `disWithCharacter` and the root's depth.
     void DoUpdateLayer();
     float GetHpMax() const override { return hpInit; }
     float GetSpeed() const override;

@@ -40,7 +40,7 @@ void EffEnemyShield::DoUpdate() {
     if (age_ > kHiddenSeconds) transLayer_->SetActive(true);
     age_ += Time::Delta();
     SetPosition(enemy_->Position());
-    transLayer_->z = enemy_->transLayer->z;
+    transLayer_->z = enemy_->node->z;
 }
 
 }  // namespace game
