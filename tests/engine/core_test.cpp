@@ -25,6 +25,27 @@ TEST(Handles, ReadAsUnsetAndThrowOnceTheObjectOrItsUseHasEnded) {
     EXPECT_THROW(List<int>{1}[-1], std::out_of_range);
 }
 
+// The records that handles read are handed out again: never while a handle still looks at one, and never
+// to two objects at once.
+TEST(Handles, ARecordServesOneObjectAndOutlivesItWhileLookedAt) {
+    auto first = std::make_unique<Object>();
+    Ref<Object> lookingOn = first.get();
+    first.reset();
+    std::vector<std::unique_ptr<Object>> later;
+    for (int i = 0; i < 4; ++i) {
+        later.push_back(std::make_unique<Object>());
+    }
+    EXPECT_FALSE(lookingOn);
+
+    lookingOn = nullptr;
+    auto next = std::make_unique<Object>();
+    const Ref<Object> handle = next.get();
+    later.clear();
+    EXPECT_TRUE(handle);
+    next.reset();
+    EXPECT_FALSE(handle);
+}
+
 TEST(Callbacks, AHandlerMayReplaceTheListAndKeepsItsStateUntilItReturns) {
     Callbacks<> list;
     std::string calls;

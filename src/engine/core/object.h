@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <typeinfo>
@@ -8,10 +9,14 @@
 
 namespace engine {
 
-// Outlives its object for as long as a handle looks at it.
+// Outlives its object for as long as a handle looks at it. Every use of a handle reads it, so the records
+// lie side by side in the order in which their objects were made, not each beside its own object.
 struct Life {
     int holders = 1;
     bool alive = true;
+
+    static void* operator new(size_t size);
+    static void operator delete(void* life);
 };
 
 // Anything that handles can point at and that can own callbacks and tweens: nodes, components, and any plain
