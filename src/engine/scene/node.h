@@ -14,12 +14,13 @@ public:
     std::string name;
     std::string tag;
     int layer = 0;
-    // Multiplies the colour of everything drawn on and below this node.
-    Color tint;
     // Battlefield only. A higher order draws on top; unset, it is the parent's (0 at a root).
     std::optional<int> order;
     // Battlefield only, added to the parent's. Within one order a lower z draws on top.
     float z = 0;
+    // Multiplies the colour of everything drawn on and below this node. It begins the fields that the
+    // animation writes and the transforms read every frame, which lie together.
+    Color tint;
 
     // A new, empty, active node; without a parent it is a root of the current scene.
     static Ref<Node> Create(std::string name, Node* parent = nullptr);
@@ -138,6 +139,16 @@ public:
     Rect LocalRect() const;
     Rect WorldRect() const { return WorldTransform().Bounds(LocalRect()); }
 
+    // Asks the memory for the fields above, for one who is about to read or write them: a walk over many
+    // nodes calls it some nodes ahead. It reads nothing, so the node may be gone by then.
+    void PrefetchTransform() const {
+        const auto* last = reinterpret_cast<const char*>(&pivot_ + 1) - 1;
+        for (const auto* line = reinterpret_cast<const char*>(&tint); line < last; line += 64) {
+            __builtin_prefetch(line);
+        }
+        __builtin_prefetch(last);
+    }
+
 private:
     friend class World;
     friend class Copier;
@@ -161,26 +172,26 @@ private:
     Node* parent_ = nullptr;
     // The count of changes when `world_` was last known to be current.
     mutable uint64_t checked_ = 0;
-    // The local values changed since `world_` was made.
-    mutable bool moved_ = true;
-    mutable Transform world_;
     // `world_`'s number among all transforms computed, and that of the parent's from which it was made.
     mutable uint64_t transform_ = 0;
     mutable uint64_t parentTransform_ = 0;
-    Vec2 at_{0, 0};
-    Vec2 scale_{1, 1};
-    float rotation_ = 0;
-    Vec2 axis_{1, 0};
-    Vec2 sizeDelta_{0, 0};
-    Vec2 anchorMin_{0.5f, 0.5f};
-    Vec2 anchorMax_{0.5f, 0.5f};
-    Vec2 pivot_{0.5f, 0.5f};
+    // The local values changed since `world_` was made.
+    mutable bool moved_ = true;
     bool active_ = true;
     bool live_ = false;
     bool inScene_ = false;
     bool dying_ = false;
     bool kept_ = false;
     uint32_t departures_ = 0;
+    Vec2 at_{0, 0};
+    Vec2 scale_{1, 1};
+    float rotation_ = 0;
+    Vec2 axis_{1, 0};
+    mutable Transform world_;
+    Vec2 sizeDelta_{0, 0};
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
     List<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
