@@ -251,13 +251,13 @@ void frame::AdvanceAnimation() {
     for (size_t i = 0; i < players.size(); ++i) {
         if (i + kPlayerDistance < players.size()) {
             const auto* player = reinterpret_cast<const char*>(players[i + kPlayerDistance]);
-            for (size_t line = 0; line < sizeof(ClipPlayer) + 64; line += 64) {
+            for (size_t line = 0; line < sizeof(ClipPlayer) + 128; line += 64) {
                 __builtin_prefetch(player + line);
             }
         }
         if (i + kBindingDistance < players.size()) {
             const auto& player = static_cast<const ClipPlayer&>(*players[i + kBindingDistance]);
-            player.node->PrefetchTransform();
+            player.node->PrefetchPose();
             const auto* end =
                 reinterpret_cast<const char*>(player.bindings_.data() + player.bindings_.size());
             for (const auto* line = reinterpret_cast<const char*>(player.bindings_.data()); line < end;
@@ -268,7 +268,7 @@ void frame::AdvanceAnimation() {
         if (i + kPartDistance < players.size()) {
             for (const auto& binding :
                  static_cast<const ClipPlayer&>(*players[i + kPartDistance]).bindings_) {
-                if (binding.part) binding.part->PrefetchTransform();
+                if (binding.part) binding.part->PrefetchPose();
             }
         }
         auto& player = static_cast<ClipPlayer&>(*players[i]);
