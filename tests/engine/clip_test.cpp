@@ -156,6 +156,32 @@ TEST_F(Clips, EveryLoopReportsButAReplacedAnimationNeverCompletes) {
     EXPECT_EQ(heard, "hit ");
 }
 
+TEST_F(Clips, APlayerThatAnEarlierOneHidesOrDestroysInTheFrameIsLeftAlone) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy);
+        const auto first = MakePlayer<Skeleton>();
+        const Ref<Node> firstArm = arm;
+        const auto second = MakePlayer<Skeleton>();
+        int heard = 0;
+        second->onEvent.Add([&](const auto&, const auto&) { ++heard; });
+        first->onEvent.Add([&](const auto&, const auto&) {
+            if (destroy) {
+                second->node->DestroyImmediate();
+            } else {
+                second->SetActive(false);
+            }
+        });
+        first->SetAnimation(0, "attack", false);
+        second->SetAnimation(0, "attack", false);
+        Run(0.5f);
+        EXPECT_EQ(heard, 0);
+        EXPECT_EQ(static_cast<bool>(second), !destroy);
+        EXPECT_EQ(firstArm->Scale(), Vec2(2, 2));
+        first->node->DestroyImmediate();
+        if (second) second->node->DestroyImmediate();
+    }
+}
+
 TEST_F(Clips, AnAnimatorFollowsItsTransitionsAndStartsAfreshWhenShown) {
     const auto animator = MakePlayer<Animator>(R"(  transitions:
     - {from: walk, to: attack, when: Atk}

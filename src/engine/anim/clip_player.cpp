@@ -239,8 +239,40 @@ void ClipPlayer::Write(Node& part, Binding& binding, const Pose& pose, unsigned 
 }
 
 void frame::AdvanceAnimation() {
-    for (const auto& player : FindAll<ClipPlayer>()) {
-        if (player && player->IsRunning()) Log::Guarded([&] { player->Advance(); });
+    // Each player's bindings and parts lie apart on the heap: asked for some players ahead, first the player
+    // itself (and what derived classes add after it), then its bindings and node, then its parts, their
+    // misses overlap. A destroyed player stays in memory, stopped, until the frame ends; the parts are only
+    // prefetched, so one that has gone since is harmless. The stages are written out here because the
+    // compiler drops a call to a function that only prefetches.
+    constexpr size_t kPlayerDistance = 8;
+    constexpr size_t kBindingDistance = 4;
+    constexpr size_t kPartDistance = 2;
+    const std::vector<Component*> players = TypeQuery::For<ClipPlayer>().All();
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (i + kPlayerDistance < players.size()) {
+            const auto* player = reinterpret_cast<const char*>(players[i + kPlayerDistance]);
+            for (size_t line = 0; line < sizeof(ClipPlayer) + 128; line += 64) {
+                __builtin_prefetch(player + line);
+            }
+        }
+        if (i + kBindingDistance < players.size()) {
+            const auto& player = static_cast<const ClipPlayer&>(*players[i + kBindingDistance]);
+            player.node->PrefetchPose();
+            const auto* end =
+                reinterpret_cast<const char*>(player.bindings_.data() + player.bindings_.size());
+            for (const auto* line = reinterpret_cast<const char*>(player.bindings_.data()); line < end;
+                 line += 64) {
+                __builtin_prefetch(line);
+            }
+        }
+        if (i + kPartDistance < players.size()) {
+            for (const auto& binding :
+                 static_cast<const ClipPlayer&>(*players[i + kPartDistance]).bindings_) {
+                if (binding.part) binding.part->PrefetchPose();
+            }
+        }
+        auto& player = static_cast<ClipPlayer&>(*players[i]);
+        if (player.IsRunning()) Log::Guarded([&] { player.Advance(); });
     }
 }
 

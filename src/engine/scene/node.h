@@ -14,12 +14,13 @@ public:
     std::string name;
     std::string tag;
     int layer = 0;
-    // Multiplies the colour of everything drawn on and below this node.
-    Color tint;
     // Battlefield only. A higher order draws on top; unset, it is the parent's (0 at a root).
     std::optional<int> order;
     // Battlefield only, added to the parent's. Within one order a lower z draws on top.
     float z = 0;
+    // Multiplies the colour of everything drawn on and below this node. It begins the fields that animations
+    // write and transforms read every frame, which lie together.
+    Color tint;
 
     // A new, empty, active node; without a parent it is a root of the current scene.
     static Ref<Node> Create(std::string name, Node* parent = nullptr);
@@ -138,6 +139,14 @@ public:
     Rect LocalRect() const;
     Rect WorldRect() const { return WorldTransform().Bounds(LocalRect()); }
 
+    // Asks the memory for the fields that posing the node reads and writes (its tint, switch and local
+    // values) and for its count of departures: a walk over many nodes calls it some nodes ahead. It reads
+    // nothing, so the node may be gone by then.
+    void PrefetchPose() const {
+        __builtin_prefetch(&tint);
+        __builtin_prefetch(reinterpret_cast<const char*>(&departures_ + 1) - 1);
+    }
+
 private:
     friend class World;
     friend class Copier;
@@ -158,29 +167,30 @@ private:
     // Tells each computed world transform from every other, so that a child can tell its parent's anew.
     inline static uint64_t transforms_ = 0;
 
-    Node* parent_ = nullptr;
-    // The count of changes when `world_` was last known to be current.
-    mutable uint64_t checked_ = 0;
-    // The local values changed since `world_` was made.
-    mutable bool moved_ = true;
-    mutable Transform world_;
-    // `world_`'s number among all transforms computed, and that of the parent's from which it was made.
-    mutable uint64_t transform_ = 0;
-    mutable uint64_t parentTransform_ = 0;
+    // Next to `tint`: what a pose writes, then what a transform is made from.
     Vec2 at_{0, 0};
     Vec2 scale_{1, 1};
     float rotation_ = 0;
     Vec2 axis_{1, 0};
-    Vec2 sizeDelta_{0, 0};
-    Vec2 anchorMin_{0.5f, 0.5f};
-    Vec2 anchorMax_{0.5f, 0.5f};
-    Vec2 pivot_{0.5f, 0.5f};
+    // The local values changed since `world_` was made.
+    mutable bool moved_ = true;
     bool active_ = true;
     bool live_ = false;
     bool inScene_ = false;
     bool dying_ = false;
     bool kept_ = false;
     uint32_t departures_ = 0;
+    Node* parent_ = nullptr;
+    // The count of changes when `world_` was last known to be current.
+    mutable uint64_t checked_ = 0;
+    // `world_`'s number among all transforms computed, and that of the parent's from which it was made.
+    mutable uint64_t transform_ = 0;
+    mutable uint64_t parentTransform_ = 0;
+    mutable Transform world_;
+    Vec2 sizeDelta_{0, 0};
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
     List<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
