@@ -18,6 +18,11 @@ void Prefetch(const T& object) {
     }
 }
 
+// A node with this many children has its subtrees asked for from memory in groups, ahead of the walk.
+constexpr int kCrowded = 16;
+constexpr int kWarmedAtOnce = 32;
+constexpr size_t kMostWarmed = 1024;
+
 Transform ViewOf(const Camera& camera) {
     const float zoom = kScreenHeight / 2 / camera.halfHeight;
     return {{zoom, 0}, {0, zoom}, camera.WorldToScreen({0, 0})};
@@ -41,7 +46,11 @@ void DrawList::Collect() {
 }
 
 DrawList::Role DrawList::RoleOf(const Component& component) {
-    const auto [entry, isNew] = roles_.try_emplace(&typeid(component), Role::None);
+    const std::type_info* type = &typeid(component);
+    // Asked for every component in every frame, of a few dozen classes: a small table in front of the map.
+    Seen& seen = seen_[(reinterpret_cast<uintptr_t>(type) >> 4) % seen_.size()];
+    if (seen.type == type) return seen.role;
+    const auto [entry, isNew] = roles_.try_emplace(type, Role::None);
     if (isNew) {
         if (ComponentClass::IsA<Graphic>(component)) entry->second = Role::Graphic;
         if (ComponentClass::IsA<Canvas>(component)) entry->second = Role::Canvas;
@@ -49,6 +58,7 @@ DrawList::Role DrawList::RoleOf(const Component& component) {
         if (ComponentClass::IsA<Button>(component)) entry->second = Role::Button;
         if (ComponentClass::IsA<Mask>(component)) entry->second = Role::Mask;
     }
+    seen = {type, entry->second};
     return entry->second;
 }
 
@@ -58,8 +68,7 @@ DrawList::Surface& DrawList::Branch(Item& state) {
     return surfaces_.emplace_back(inherited);
 }
 
-void DrawList::Inherit(const Component& component, Item& state) {
-    const Role role = RoleOf(component);
+void DrawList::Inherit(Role role, const Component& component, Item& state) {
     if (role == Role::Canvas) {
         if (!std::exchange(state.inUi, true)) Branch(state) = {};
         state.order = static_cast<const Canvas&>(component).order;
@@ -78,22 +87,33 @@ void DrawList::Inherit(const Component& component, Item& state) {
 
 void DrawList::Visit(const Node& node, Item state) {
     if (!node.IsActive() || node.IsDying()) return;
+    const auto& components = node.Components();
+    const int children = node.ChildCount();
+    // The tree is scattered in memory: asking at once for what this node leads to overlaps the waits.
+    for (const auto& component : components) {
+        Prefetch(*component);
+    }
+    if (children > 0) Prefetch(node.Child(0));
+
     state.tint = state.tint * node.tint;
     if (!state.inUi) {
         state.order = node.order.value_or(state.order);
         state.z += node.z;
     }
-    for (const auto& component : node.Components()) {
-        if (component->IsRunning()) Inherit(*component, state);
+    bool draws = false;
+    bool masks = false;
+    for (const auto& component : components) {
+        if (!component->IsRunning()) continue;
+        const Role role = RoleOf(*component);
+        draws |= role == Role::Graphic;
+        masks |= role == Role::Mask;
+        if (role != Role::None) Inherit(role, *component, state);
     }
     if (state.tint.a <= 0) return;
 
-    bool masks = false;
-    for (const auto& component : node.Components()) {
-        if (!component->IsRunning()) continue;
-        const Role role = RoleOf(*component);
-        masks |= role == Role::Mask;
-        if (role != Role::Graphic) continue;
+    for (const auto& component : components) {
+        if (!draws) break;
+        if (!component->IsRunning() || RoleOf(*component) != Role::Graphic) continue;
         state.graphic = static_cast<const Graphic*>(component.get());
         const Surface& surface = SurfaceOf(state);
         if (surface.view.Bounds(state.graphic->Bounds()).Overlaps(surface.clip)) items_.push_back(state);
@@ -103,11 +123,39 @@ void DrawList::Visit(const Node& node, Item state) {
         const Rect window = surface.view.Bounds(node.WorldRect());
         surface.clip = {glm::max(surface.clip.min, window.min), glm::min(surface.clip.max, window.max)};
     }
-    // The tree is scattered in memory: fetching the next sibling while this one is walked hides a wait.
-    const int children = node.ChildCount();
     for (int i = 0; i < children; ++i) {
+        if (children >= kCrowded && i % kWarmedAtOnce == 0)
+            Warm(node, i, std::min(i + kWarmedAtOnce, children));
         if (i + 1 < children) Prefetch(node.Child(i + 1));
         Visit(node.Child(i), state);
+    }
+}
+
+void DrawList::Warm(const Node& parent, int first, int last) {
+    level_.clear();
+    for (int i = first; i < last; ++i) {
+        level_.push_back(&parent.Child(i));
+    }
+    size_t asked = 0;
+    while (!level_.empty() && asked < kMostWarmed) {
+        asked += level_.size();
+        for (const Node* node : level_) {
+            Prefetch(*node);
+        }
+        for (const Node* node : level_) {
+            __builtin_prefetch(node->Components().data());
+        }
+        nextLevel_.clear();
+        for (const Node* node : level_) {
+            if (!node->IsActive() || node->IsDying()) continue;
+            for (const auto& component : node->Components()) {
+                Prefetch(*component);
+            }
+            for (int i = 0; i < node->ChildCount(); ++i) {
+                nextLevel_.push_back(&node->Child(i));
+            }
+        }
+        std::swap(level_, nextLevel_);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/render/graphic.h"
@@ -37,14 +39,24 @@ private:
 
     Role RoleOf(const Component& component);
     void Visit(const Node& node, Item state);
-    void Inherit(const Component& component, Item& state);
+    // Asks for the subtrees of children [first, last) level by level, many nodes at a time, so that the walk
+    // finds them in the cache: the tree is scattered in memory, and one node at a time each read waits.
+    void Warm(const Node& parent, int first, int last);
+    void Inherit(Role role, const Component& component, Item& state);
     // Gives `state` a copy of its surface to change.
     Surface& Branch(Item& state);
 
     Color background_;
     std::vector<Item> items_;
     std::vector<Surface> surfaces_;
+    struct Seen {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
     std::unordered_map<const std::type_info*, Role> roles_;
+    std::array<Seen, 64> seen_;
+    std::vector<const Node*> level_;
+    std::vector<const Node*> nextLevel_;
 };
 
 }  // namespace engine
