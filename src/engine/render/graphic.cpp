@@ -78,6 +78,7 @@ void Cutout::Build() {
     for (int i = 0; i < std::ssize(parts_); ++i) {
         BuildPart(i);
     }
+    unbound_ = true;
 }
 
 Node& Cutout::BuildPart(int index) {
@@ -97,27 +98,41 @@ void Cutout::FitToSurface() {
     if (pixels_) pixels_->SetScale(IsInUi() ? 1 : 1 / kPixelsPerUnit);
 }
 
+void Cutout::BindNodes() const {
+    if (!unbound_ && node->Departures() == departures_) return;
+    departures_ = node->Departures();
+    rigNode_ = rig_.Get();
+    unbound_ = rigNode_ && !rigNode_->IsUnder(*node);
+    partNodes_.resize(parts_.size());
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        partNodes_[i] = parts_[i].Get();
+        unbound_ |= partNodes_[i] && !partNodes_[i]->IsUnder(*node);
+    }
+}
+
 void Cutout::Draw(Painter& painter) const {
-    if (!art_ || !rig_) return;
+    BindNodes();
+    if (!art_ || !rigNode_) return;
     const auto& parts = art_.GetPicture()->parts;
-    for (int i = 0; i < std::ssize(parts_); ++i) {
-        const Node* part = parts_[i].Get();
+    for (int i = 0; i < std::ssize(partNodes_); ++i) {
+        const Node* part = partNodes_[i];
         if (!part || !part->IsActiveInHierarchy()) continue;
         Look look = GetLook();
-        look.color = look.color * rig_->tint;
-        for (int above = i; above >= 0 && parts_[above]; above = parts[above].parent) {
-            look.color = look.color * parts_[above]->tint;
+        look.color = look.color * rigNode_->tint;
+        for (int above = i; above >= 0 && partNodes_[above]; above = parts[above].parent) {
+            look.color = look.color * partNodes_[above]->tint;
         }
         painter.Quad(Sprite(&parts[i].picture), part->WorldTransform(), parts[i].picture.Area(), look);
     }
 }
 
 Rect Cutout::Bounds() const {
-    if (!art_ || !rig_) return {};
+    BindNodes();
+    if (!art_ || !rigNode_) return {};
     // Limbs swing beyond the picture at rest.
     const Rect rest = art_.GetPicture()->Area();
     const Vec2 reach = rest.Size() * 0.5f;
-    return rig_->WorldTransform().Bounds({rest.min - reach, rest.max + reach});
+    return rigNode_->WorldTransform().Bounds({rest.min - reach, rest.max + reach});
 }
 
 }  // namespace engine

@@ -61,12 +61,21 @@ private:
     void Build();
     Node& BuildPart(int index);
     void FitToSurface();
+    // Brings `rigNode_` and `partNodes_` up to date with the handles.
+    void BindNodes() const;
 
     Sprite art_;
     // Between the node and the rig: scales pixels to the world's lengths.
     Ref<Node> pixels_;
     Ref<Node> rig_;
     std::vector<Ref<Node>> parts_;
+    // What the handles above read, for drawing, which asks every frame: a handle costs a read elsewhere in
+    // memory. They are read anew only once a node has left the tree below this one, or while one of them
+    // lives outside it.
+    mutable const Node* rigNode_ = nullptr;
+    mutable std::vector<const Node*> partNodes_;
+    mutable uint32_t departures_ = 0;
+    mutable bool unbound_ = true;
 };
 
 }  // namespace engine
