@@ -81,6 +81,34 @@ children:
     EXPECT_EQ(At(0, -200), "999");
 }
 
+// Its parts are drawn wherever they are, until they are destroyed, also when that happens outside its tree.
+TEST_F(Drawing, ACutoutDrawsThePartsItStillHas) {
+    WriteContent("Drawing/Pair.svg",
+                 "<svg width='160' height='80' viewBox='0 0 160 80'>"
+                 "<g id='left'><rect width='80' height='80' fill='#ff0000'/></g>"
+                 "<g id='right'><rect x='80' width='80' height='80' fill='#0000ff'/></g></svg>");
+    const Ref<Node> figure = Make("Cutout: {art: Drawing/Pair}");
+    Shoot();
+    EXPECT_EQ(At(-20, 0), "f00");
+    EXPECT_EQ(At(20, 0), "00f");
+
+    const Ref<Node> elsewhere = Make("{at: [0, 2]}");
+    figure->Find("rig/right")->SetParent(elsewhere.Get(), true);
+    elsewhere->SetPosition({0, 3});
+    Shoot();
+    EXPECT_EQ(At(20, 0), "000");
+    EXPECT_EQ(At(20, 80), "00f");
+
+    elsewhere->DestroyImmediate();
+    Frames(1);
+    Shoot();
+    EXPECT_EQ(At(20, 80), "000");
+    EXPECT_EQ(At(-20, 0), "f00");
+    figure->Find("rig/left")->DestroyImmediate();
+    Shoot();
+    EXPECT_EQ(At(-20, 0), "000");
+}
+
 TEST_F(Drawing, AnEnlargedPictureIsSharpAndAnyEdgeIsFreeOfFringes) {
     const Ref<Node> square = Make("SpriteRenderer: {sprite: Drawing/Square}");
     Shoot();
