@@ -20,7 +20,7 @@ void Prefetch(const T& object) {
 
 // A node with this many children has its subtrees asked for from memory in groups, ahead of the walk.
 constexpr int kCrowded = 16;
-constexpr int kWarmedAtOnce = 32;
+constexpr int kWarmedAtOnce = 16;
 constexpr size_t kMostWarmed = 1024;
 
 Transform ViewOf(const Camera& camera) {
