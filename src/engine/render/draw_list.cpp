@@ -36,10 +36,7 @@ void DrawList::Collect() {
     // Without a camera nothing of the battlefield is seen.
     surfaces_.assign(1, camera ? Surface{ViewOf(*camera)} : Surface{.clip = {}});
     items_.clear();
-    const Node& top = SceneManager::Top();
-    for (int i = 0; i < top.ChildCount(); ++i) {
-        Visit(top.Child(i), {});
-    }
+    VisitChildren(SceneManager::Top(), {});
     std::ranges::stable_sort(items_, [](const Item& a, const Item& b) {
         return std::tie(a.inUi, a.order, b.z) < std::tie(b.inUi, b.order, a.z);
     });
@@ -88,12 +85,11 @@ void DrawList::Inherit(Role role, const Component& component, Item& state) {
 void DrawList::Visit(const Node& node, Item state) {
     if (!node.IsActive() || node.IsDying()) return;
     const auto& components = node.Components();
-    const int children = node.ChildCount();
     // The tree is scattered in memory: asking at once for what this node leads to overlaps the waits.
     for (const auto& component : components) {
         Prefetch(*component);
     }
-    if (children > 0) Prefetch(node.Child(0));
+    if (node.ChildCount() > 0) Prefetch(node.Child(0));
 
     state.tint = state.tint * node.tint;
     if (!state.inUi) {
@@ -123,6 +119,11 @@ void DrawList::Visit(const Node& node, Item state) {
         const Rect window = surface.view.Bounds(node.WorldRect());
         surface.clip = {glm::max(surface.clip.min, window.min), glm::min(surface.clip.max, window.max)};
     }
+    VisitChildren(node, state);
+}
+
+void DrawList::VisitChildren(const Node& node, const Item& state) {
+    const int children = node.ChildCount();
     for (int i = 0; i < children; ++i) {
         if (children >= kCrowded && i % kWarmedAtOnce == 0)
             Warm(node, i, std::min(i + kWarmedAtOnce, children));

@@ -36,9 +36,15 @@ public:
 
 private:
     enum class Role { None, Graphic, Canvas, Group, Button, Mask };
+    // A class whose role was asked for lately.
+    struct Seen {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
 
     Role RoleOf(const Component& component);
     void Visit(const Node& node, Item state);
+    void VisitChildren(const Node& node, const Item& state);
     // Asks for the subtrees of children [first, last) level by level, many nodes at a time, so that the walk
     // finds them in the cache: the tree is scattered in memory, and one node at a time each read waits.
     void Warm(const Node& parent, int first, int last);
@@ -49,10 +55,6 @@ private:
     Color background_;
     std::vector<Item> items_;
     std::vector<Surface> surfaces_;
-    struct Seen {
-        const std::type_info* type = nullptr;
-        Role role = Role::None;
-    };
     std::unordered_map<const std::type_info*, Role> roles_;
     std::array<Seen, 64> seen_;
     std::vector<const Node*> level_;
