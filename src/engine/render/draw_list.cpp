@@ -152,7 +152,9 @@ void DrawList::Warm(const Node& parent, int first, int last) {
             for (const auto& component : node->Components()) {
                 Prefetch(*component);
             }
-            for (int i = 0; i < node->ChildCount(); ++i) {
+            // A crowd further down is warmed by its own walk, nearer the time.
+            const int children = node->ChildCount();
+            for (int i = 0; i < children && children < kCrowded; ++i) {
                 nextLevel_.push_back(&node->Child(i));
             }
         }
