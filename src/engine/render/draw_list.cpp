@@ -107,12 +107,14 @@ void DrawList::Visit(const Node& node, Item state) {
     }
     if (state.tint.a <= 0) return;
 
-    for (const auto& component : components) {
-        if (!draws) break;
-        if (!component->IsRunning() || RoleOf(*component) != Role::Graphic) continue;
-        state.graphic = static_cast<const Graphic*>(component.get());
-        const Surface& surface = SurfaceOf(state);
-        if (surface.view.Bounds(state.graphic->Bounds()).Overlaps(surface.clip)) items_.push_back(state);
+    // Most nodes draw nothing themselves.
+    if (draws) {
+        for (const auto& component : components) {
+            if (!component->IsRunning() || RoleOf(*component) != Role::Graphic) continue;
+            state.graphic = static_cast<const Graphic*>(component.get());
+            const Surface& surface = SurfaceOf(state);
+            if (surface.view.Bounds(state.graphic->Bounds()).Overlaps(surface.clip)) items_.push_back(state);
+        }
     }
     if (masks) {
         Surface& surface = Branch(state);
