@@ -85,7 +85,7 @@ private:
     static void FetchParts(const Collider& collider) {
         __builtin_prefetch(collider.node);
         __builtin_prefetch(collider.fixture_);
-        __builtin_prefetch(collider.ancestors_.data());
+        __builtin_prefetch(collider.ancestorsAbove_.data());
         __builtin_prefetch(collider.bodyHint_);
     }
     static void FetchFurther(const Collider& collider) {
@@ -173,20 +173,25 @@ void Collider::OnDisable() {
 }
 
 bool Collider::IsAttachmentCurrent() const {
-    const Node* at = nullptr;
-    for (const Ancestor& ancestor : ancestors_) {
-        at = at ? at->Parent().Get() : node;
+    if (node->Components().size() != ownComponentCount_) return false;
+    const Node* at = node;
+    for (const Ancestor& ancestor : ancestorsAbove_) {
+        at = at->Parent().Get();
         if (at != ancestor.node || at->Components().size() != ancestor.componentCount) return false;
     }
-    return at && (body_ || !at->Parent());
+    return body_ || !at->Parent();
 }
 
 void Collider::Attach() {
     body_ = nullptr;
-    ancestors_.clear();
+    ancestorsAbove_.clear();
     listeners_.clear();
     for (const Node* at = node; at && !body_; at = at->Parent().Get()) {
-        ancestors_.push_back({at, at->Components().size()});
+        if (at == node) {
+            ownComponentCount_ = at->Components().size();
+        } else {
+            ancestorsAbove_.push_back({at, at->Components().size()});
+        }
         body_ = at->Get<Body>();
         bodyHint_ = body_.Get();
         if (at != node && !body_) continue;

@@ -83,8 +83,10 @@ private:
     // Whether nothing has switched it, or its body, since its stint began.
     bool IsInStint() const;
 
-    // The nodes that `Attach` looked at, from the collider's own upwards.
-    std::vector<Ancestor> ancestors_;
+    // What `Attach` saw: the count of components on the collider's own node (none before it has looked), and
+    // the nodes above that it looked at, upwards. Most colliders sit on their body's node and need no list.
+    size_t ownComponentCount_ = SIZE_MAX;
+    std::vector<Ancestor> ancestorsAbove_;
     std::vector<Listener> listeners_;
     Ref<Body> body_;
     // Where `body_` was when it was found, only to fetch its memory early.
