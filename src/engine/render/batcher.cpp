@@ -1,5 +1,6 @@
 #include "engine/render/batcher.h"
 
+#include <SDL_video.h>
 #include <glm/common.hpp>
 
 #include "engine/core/log.h"
@@ -13,6 +14,9 @@ constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr Vec2 kShineDirection{1, -0.5f};
 constexpr float kShineWidth = 0.16f;
 constexpr float kShineStrength = 0.6f;
+// A frame's drawing is handed to the rasteriser in this many parts, so that it fills the first ones while the
+// rest is batched. With no graphics card the rasteriser is the processor's other cores, which would idle.
+constexpr int kFrameParts = 3;
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
     return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
@@ -78,13 +82,17 @@ Batcher::Batcher(SDL_Renderer* renderer)
         throw std::runtime_error("the display offers no OpenGL; without a graphics card, Mesa's will do");
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 int Batcher::Draw(const DrawList& list, Vec2 size) {
     drawCalls_ = 0;
     density_ = size / Vec2{kScreenWidth, kScreenHeight};
     textures_.BeginFrame(density_.y);
-    for (const DrawList::Item& item : list.Items()) {
+    const size_t part = list.Items().size() / kFrameParts + 1;
+    for (size_t i = 0; i < list.Items().size(); ++i) {
+        if (i > 0 && i % part == 0) HandOver();
+        const DrawList::Item& item = list.Items()[i];
         item_ = &item;
         surface_ = &list.SurfaceOf(item);
         Log::Guarded([&] { item.graphic->Draw(*this); });
@@ -218,6 +226,12 @@ void Batcher::Add(const Region& region, Polygon polygon, bool additive) {
         indices_.push_back(first + i - 1);
         indices_.push_back(first + i);
     }
+}
+
+void Batcher::HandOver() {
+    Flush();
+    SDL_RenderFlush(renderer_);
+    if (glFlush_) glFlush_();
 }
 
 void Batcher::Flush() {

@@ -37,6 +37,8 @@ private:
     // Leaves out what lies beyond the clip.
     void Add(const Region& region, Polygon polygon, bool additive);
     void Flush();
+    // Sends what is batched so far on to be drawn, without waiting for it.
+    void HandOver();
 
     SDL_Renderer* renderer_;
     SDL_BlendMode premultiplied_;
@@ -50,6 +52,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    void (*glFlush_)() = nullptr;
 
     std::vector<Vertex> trimmed_;
     std::vector<Vertex> clipped_;
