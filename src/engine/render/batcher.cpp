@@ -16,7 +16,9 @@ constexpr float kShineWidth = 0.16f;
 constexpr float kShineStrength = 0.6f;
 // A frame's drawing is handed to the rasteriser in this many parts, so that it fills the first ones while the
 // rest is batched. With no graphics card the rasteriser is the processor's other cores, which would idle.
-constexpr int kFrameParts = 3;
+// A small scene stays whole: it is drawn in a moment, and a part costs a draw call.
+constexpr size_t kFrameParts = 3;
+constexpr size_t kLeastPart = 200;
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
     return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
@@ -89,7 +91,7 @@ int Batcher::Draw(const DrawList& list, Vec2 size) {
     drawCalls_ = 0;
     density_ = size / Vec2{kScreenWidth, kScreenHeight};
     textures_.BeginFrame(density_.y);
-    const size_t part = list.Items().size() / kFrameParts + 1;
+    const size_t part = std::max(list.Items().size() / kFrameParts + 1, kLeastPart);
     for (size_t i = 0; i < list.Items().size(); ++i) {
         if (i > 0 && i % part == 0) HandOver();
         const DrawList::Item& item = list.Items()[i];
