@@ -2,8 +2,10 @@
 #include <iostream>
 
 #include "drive/script.h"
+#include "engine/core/large_pages.h"
 
 int main(int argc, char** argv) {
+    engine::UseLargePages(argv);
     constexpr int kFailed = 1;
     constexpr int kUnreadable = 2;
 

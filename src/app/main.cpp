@@ -7,6 +7,7 @@
 #include "app/window.h"
 #include "device/device.h"
 #include "engine/audio/output.h"
+#include "engine/core/large_pages.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::UseLargePages(argv);
     Options options;
     CLI::App commandLine("Dunmarrow, a portrait action game. The mouse is the finger.");
     commandLine.add_option("--data", options.dataFolder, "Folder of the save file and the preferences")

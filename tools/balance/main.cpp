@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "drive/playthrough.h"
+#include "engine/core/large_pages.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ void PrintRow(const Match& match, std::span<const Run> runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::UseLargePages(argv);
     CLI::App app("Measures Dunmarrow's balance; run it from the repository's root. See docs/balance.md.");
     std::vector<std::string> names;
     int seeds = 5;

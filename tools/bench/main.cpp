@@ -12,6 +12,7 @@
 #include "bench/bare_crowd.h"
 #include "drive/script.h"
 #include "enemies/actors/base_enemy.h"
+#include "engine/core/large_pages.h"
 #include "engine/io/input.h"
 #include "engine/render/renderer.h"
 #include "hero/character/player_character.h"
@@ -200,6 +201,7 @@ private:
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    engine::UseLargePages(argv);
     try {
         if (argc > 1 && std::strcmp(argv[1], "--first") == 0) {
             bench::FirstSight().Run();
