@@ -44,19 +44,30 @@ private:
 };
 
 // Never destroyed: objects of static lifetime may end after it would have.
-LifeStore& Store() {
+[[maybe_unused]] LifeStore& Store() {
     static auto* store = new LifeStore;
     return *store;
 }
 
 }  // namespace
 
-void* Life::operator new(size_t /*size*/) {
+// Under the address sanitizer each record is its own allocation, so that a record used after it was freed
+// is caught rather than read as another object's.
+void* Life::operator new(size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    return ::operator new(size);
+#else
+    (void)size;
     return Store().Take();
+#endif
 }
 
 void Life::operator delete(void* life) {
+#if defined(__SANITIZE_ADDRESS__)
+    ::operator delete(life);
+#else
     Store().Give(life);
+#endif
 }
 
 Object::~Object() {
