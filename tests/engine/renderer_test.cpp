@@ -144,6 +144,33 @@ TEST_F(Drawing, ASmallPictureShownHugeIsRasterisedOnce) {
     SDL_FreeSurface(surface);
 }
 
+// Its finer raster is made on another thread as it nears the end of the coarser one; that must not show.
+TEST_F(Drawing, APictureThatGrowsPastItsRasterLooksAsIfDrawnAfresh) {
+    WriteContent("Drawing/Rings.svg",
+                 "<svg width='40' height='40' viewBox='0 0 40 40'>"
+                 "<circle cx='20' cy='20' r='18' fill='none' stroke='#ff8000' stroke-width='1.3'/>"
+                 "<circle cx='20' cy='20' r='9' fill='#00a0ff'/></svg>");
+    const Ref<Node> rings = Make("SpriteRenderer: {sprite: Drawing/Rings, additive: true}");
+    for (float scale = 1; scale < 7; scale *= 1.02f) {
+        rings->SetScale(scale);
+        renderer.Draw();
+    }
+    Shoot();
+    const Bitmap grown = shot;
+
+    Renderer fresh({.width = 540, .offscreen = true});
+    fresh.Draw();
+    fresh.SavePng(folder.Path() + "/fresh.png");
+    const Bitmap expected = Bitmap::Adopt(IMG_Load((folder.Path() + "/fresh.png").c_str()));
+    ASSERT_EQ(grown.pixels.size(), expected.pixels.size());
+    EXPECT_EQ(At(0, 0), "09f");
+    for (size_t i = 0; i < grown.pixels.size(); ++i) {
+        const Bitmap::Pixel a = grown.pixels[i];
+        const Bitmap::Pixel b = expected.pixels[i];
+        ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "pixel " << i;
+    }
+}
+
 TEST_F(Drawing, AFullAtlasIsRefilledWithoutSpoilingTheFrame) {
     for (int i = 0; i < 130; ++i) {
         WriteContent(fmt::format("Drawing/Tile{}.svg", i),

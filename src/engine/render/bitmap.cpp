@@ -24,13 +24,20 @@ Bitmap Bitmap::Adopt(SDL_Surface* surface) {
 }
 
 Bitmap Bitmap::Rasterise(const Picture& picture, int width, int height) {
+    std::optional<Bitmap> bitmap = TryRasterise(picture, width, height);
+    if (bitmap) return *std::move(bitmap);
+    Log::Error("{} cannot be drawn: {}", picture.path, IMG_GetError());
+    return {};
+}
+
+std::optional<Bitmap> Bitmap::TryRasterise(const Picture& picture, int width, int height) {
     const std::string svg =
         fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}" preserveAspectRatio="none">{}</svg>)",
                     width, height, picture.size.x, picture.size.y, picture.markup);
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = IMG_LoadSVG_RW(stream);
-    if (!surface) Log::Error("{} cannot be drawn: {}", picture.path, IMG_GetError());
     SDL_RWclose(stream);
+    if (!surface) return std::nullopt;
     return Adopt(surface);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -37,7 +38,10 @@ struct Bitmap {
 
     // Frees the surface. Null gives an empty bitmap.
     static Bitmap Adopt(SDL_Surface* surface);
+    // Logs the failure and gives an empty bitmap.
     static Bitmap Rasterise(const Picture& picture, int width, int height);
+    // Empty when it fails, and logs nothing: it runs on other threads too.
+    static std::optional<Bitmap> TryRasterise(const Picture& picture, int width, int height);
 
     Pixel& At(int x, int y) { return pixels[size_t(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[size_t(y) * width + x]; }

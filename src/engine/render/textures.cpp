@@ -25,6 +25,11 @@ constexpr float kLargeSlack = 0.6f;
 constexpr float kLargeHeadroom = 1.2f;
 // Beyond this reduction the filter skips pixels.
 constexpr float kMostReduction = 2.4f;
+// The next raster is begun once a growing picture is wanted this close to the largest that its raster
+// serves: an effect that swells gets there some twenty frames before it needs it. At most so many are
+// made or held, each for as long as an unused raster.
+constexpr float kAheadShare = 0.9f;
+constexpr size_t kMostAhead = 16;
 
 // Small text is drawn from a finer raster, so that it stays even between pixels.
 constexpr float kFineTextBelow = 48;
@@ -53,6 +58,10 @@ Region Upload(SDL_Texture* texture, Vec2 textureSize, const Bitmap& framed, int 
     return {.texture = texture,
             .from = Vec2(x + 1, y + framed.height - 1) / textureSize,
             .to = Vec2(x + framed.width - 1, y + 1) / textureSize};
+}
+
+SDL_Point PixelsOf(Vec2 size) {
+    return {std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1)};
 }
 
 // A box of a bitmap, in lengths of `unit` from `origin`, y up.
@@ -87,11 +96,13 @@ void Textures::BeginFrame(float density) {
     // While the window's edge is being dragged the old rasters will do.
     if (!atlas_ || (density != density_ && steadyFrames_ >= kFramesToSettle)) Restart(density);
     Evict();
+    std::erase_if(ahead_, [this](const Ahead& ahead) { return frame_ - ahead.asked > kFramesUnused; });
 }
 
 void Textures::Restart(float density) {
     density_ = density;
     pictures_.clear();
+    ahead_.clear();
     atlasWidth_ = longestSide_;
     atlasHeight_ = density > 0.7f ? longestSide_ : longestSide_ / 2;
     atlas_.reset();
@@ -149,7 +160,8 @@ const Region& Textures::Of(const Picture& picture, float scale, Finish finish) {
     // Past the finest level the finest raster has to do, or a small picture shown huge is rasterised anew
     // each frame.
     const float wanted = std::min(RasterScale(picture, scale), kLargestScale);
-    auto& rasters = pictures_[uint64_t(picture.id) << 2 | ToInt(finish)];
+    const uint64_t key = uint64_t(picture.id) << 2 | ToInt(finish);
+    auto& rasters = pictures_[key];
 
     // A coarser one is taken only just short of the mark; of the finer ones, the nearest.
     Raster* best = nullptr;
@@ -160,24 +172,74 @@ const Region& Textures::Of(const Picture& picture, float scale, Finish finish) {
     }
     if (!best) {
         const float level = large ? wanted * kLargeHeadroom : Level(wanted);
-        Raster raster = Rasterise(picture, RasterScale(picture, level), finish);
+        Raster raster = Rasterise(picture, RasterScale(picture, level), finish, key);
         best = &rasters.emplace_back(std::move(raster));
     }
+    if (best->lastUsed != frame_) {
+        best->widestBefore = best->lastUsed == frame_ - 1 ? best->widest : 0;
+        best->widest = 0;
+    }
     best->lastUsed = frame_;
+    best->widest = std::max(best->widest, wanted);
+    const bool grows = best->widestBefore > 0 && wanted > best->widestBefore;
+    if (grows && !large) MakeAhead(picture, wanted, *best, key, finish);
     return best->region;
 }
 
-Textures::Raster Textures::Rasterise(const Picture& picture, float scale, Finish finish) {
-    const Vec2 size = picture.size * (scale * density_);
-    Bitmap bitmap =
-        Bitmap::Rasterise(picture, std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1));
-    const Bitmap::Box box = bitmap.Ink();
-    Raster raster{.scale = scale};
-    if (box.width == 0) return raster;
-    const Rect ink = Measured(box, Vec2(0, bitmap.height), Vec2(bitmap.width, bitmap.height));
-    bitmap = bitmap.Framed(box);
-    Apply(finish, bitmap);
+void Textures::MakeAhead(const Picture& picture, float wanted, const Raster& best, uint64_t key,
+                         Finish finish) {
+    const float limit = best.scale / kSlack;
+    if (wanted < kAheadShare * limit || ahead_.size() >= kMostAhead) return;
+    // As `Of` will choose once the picture is wanted just past the limit.
+    const float next =
+        RasterScale(picture, Level(std::min(RasterScale(picture, limit * 1.01f), kLargestScale)));
+    if (next <= best.scale) return;
+    if (std::ranges::any_of(pictures_[key], [&](const Raster& raster) { return raster.scale > best.scale; }))
+        return;
+    if (std::ranges::any_of(ahead_, [&](const Ahead& ahead) { return ahead.key == key; })) return;
 
+    Picture copy;
+    copy.path = picture.path;
+    copy.size = picture.size;
+    copy.markup = picture.markup;
+    const SDL_Point size = PixelsOf(picture.size * (next * density_));
+    ahead_.push_back({.key = key,
+                      .scale = next,
+                      .asked = frame_,
+                      .prepared = worker_.Run([copy = std::move(copy), size, finish] {
+                          std::optional<Bitmap> bitmap = Bitmap::TryRasterise(copy, size.x, size.y);
+                          return bitmap ? Prepare(*std::move(bitmap), finish) : Prepared{.failed = true};
+                      })});
+}
+
+Textures::Raster Textures::Rasterise(const Picture& picture, float scale, Finish finish, uint64_t key) {
+    const auto ahead = std::ranges::find_if(
+        ahead_, [&](const Ahead& made) { return made.key == key && made.scale == scale; });
+    if (ahead != ahead_.end()) {
+        Prepared prepared = ahead->prepared.get();
+        ahead_.erase(ahead);
+        if (!prepared.failed) return Store(std::move(prepared), scale);
+    }
+    std::erase_if(ahead_, [key](const Ahead& made) { return made.key == key; });
+    const SDL_Point size = PixelsOf(picture.size * (scale * density_));
+    return Store(Prepare(Bitmap::Rasterise(picture, size.x, size.y), finish), scale);
+}
+
+Textures::Prepared Textures::Prepare(Bitmap bitmap, Finish finish) {
+    const Bitmap::Box box = bitmap.Ink();
+    Prepared prepared;
+    if (box.width == 0) return prepared;
+    prepared.ink = Measured(box, Vec2(0, bitmap.height), Vec2(bitmap.width, bitmap.height));
+    prepared.bitmap = bitmap.Framed(box);
+    Apply(finish, prepared.bitmap);
+    prepared.opaque = prepared.bitmap.IsOpaque();
+    return prepared;
+}
+
+Textures::Raster Textures::Store(Prepared prepared, float scale) {
+    Raster raster{.scale = scale};
+    if (prepared.bitmap.pixels.empty()) return raster;
+    const Bitmap& bitmap = prepared.bitmap;
     const bool small = std::ssize(bitmap.pixels) <= atlasWidth_ * atlasHeight_ / kAtlasShare &&
                        bitmap.height <= atlasHeight_ / 4 && bitmap.width <= atlasWidth_ / 2;
     if (small) {
@@ -186,9 +248,9 @@ Textures::Raster Textures::Rasterise(const Picture& picture, float scale, Finish
         raster.own = Create(bitmap.width, bitmap.height);
         raster.bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
         raster.region = Upload(raster.own.get(), Vec2(bitmap.width, bitmap.height), bitmap, 0, 0);
-        raster.region.opaque = bitmap.IsOpaque();
+        raster.region.opaque = prepared.opaque;
     }
-    raster.region.ink = ink;
+    raster.region.ink = prepared.ink;
     return raster;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/core/callbacks.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/worker.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,7 +32,9 @@ struct Region {
 
 // Rasterises pictures and glyphs on first use and keeps them: the small ones in one atlas, so that a whole
 // battle is a few batches, and the large ones in textures of their own, which go when long unused.
-// Scales are canvas pixels to one pixel of the picture. A region holds until the next call.
+// A picture that grows towards the end of its raster has the next one made on another thread, so that the
+// frame which needs it need not stop for it. Scales are canvas pixels to one pixel of the picture. A region
+// holds until the next call.
 class Textures {
 public:
     // `flush` must draw whatever is batched; it runs before the atlas is overwritten.
@@ -58,6 +62,25 @@ private:
         size_t bytes = 0;
         float scale = 1;
         int64_t lastUsed = 0;
+        // The largest scale wanted of it in the frame when it was last used, and in the frame before, if it
+        // was used then too.
+        float widest = 0;
+        float widestBefore = 0;
+    };
+    // A raster's pixels, made without the graphics card.
+    struct Prepared {
+        // Framed and finished; empty when nothing is inked.
+        Bitmap bitmap;
+        Rect ink;
+        bool opaque = false;
+        bool failed = false;
+    };
+    // A raster being made before it is needed.
+    struct Ahead {
+        uint64_t key = 0;
+        float scale = 1;
+        int64_t asked = 0;
+        std::future<Prepared> prepared;
     };
     struct Shelf {
         int y;
@@ -70,7 +93,11 @@ private:
     void EmptyAtlas();
     void Evict();
     float RasterScale(const Picture& picture, float scale) const;
-    Raster Rasterise(const Picture& picture, float scale, Finish finish);
+    Raster Rasterise(const Picture& picture, float scale, Finish finish, uint64_t key);
+    static Prepared Prepare(Bitmap bitmap, Finish finish);
+    Raster Store(Prepared prepared, float scale);
+    // Starts on the raster that `best` will give way to, if the picture is wanted close to that already.
+    void MakeAhead(const Picture& picture, float wanted, const Raster& best, uint64_t key, Finish finish);
     Region Pack(const Bitmap& framed);
     std::optional<Bitmap::Box> FindRoom(int width, int height);
 
@@ -89,6 +116,9 @@ private:
     Region white_;
     std::unordered_map<uint64_t, std::vector<Raster>> pictures_;
     std::unordered_map<uint64_t, Region> glyphs_;
+    std::vector<Ahead> ahead_;
+    // Last, so that its thread stops first.
+    Worker worker_;
 };
 
 }  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/render/worker.h"
+
+namespace engine {
+
+void Worker::Push(std::function<void()> job) {
+    {
+        const std::scoped_lock lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Serve(stop); });
+    wakeUp_.notify_one();
+}
+
+void Worker::Serve(std::stop_token stop) {
+    while (true) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(mutex_);
+            if (!wakeUp_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+    }
+}
+
+}  // namespace engine
