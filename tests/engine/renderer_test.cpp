@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <thread>
+
 #include "engine/core/random.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/effects.h"
@@ -154,6 +156,8 @@ TEST_F(Drawing, APictureThatGrowsPastItsRasterLooksAsIfDrawnAfresh) {
     for (float scale = 1; scale < 7; scale *= 1.02f) {
         rings->SetScale(scale);
         renderer.Draw();
+        // The worker's time, which the rest of a frame would give it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     Shoot();
     const Bitmap grown = shot;

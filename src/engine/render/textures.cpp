@@ -215,7 +215,9 @@ void Textures::MakeAhead(const Picture& picture, float wanted, const Raster& bes
 Textures::Raster Textures::Rasterise(const Picture& picture, float scale, Finish finish, uint64_t key) {
     const auto ahead = std::ranges::find_if(
         ahead_, [&](const Ahead& made) { return made.key == key && made.scale == scale; });
-    if (ahead != ahead_.end()) {
+    // One that is not ready yet is made here: the worker may be kept from the processor for long.
+    if (ahead != ahead_.end() &&
+        ahead->prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         Prepared prepared = ahead->prepared.get();
         ahead_.erase(ahead);
         if (!prepared.failed) return Store(std::move(prepared), scale);

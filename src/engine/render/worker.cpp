@@ -1,5 +1,7 @@
 #include "engine/render/worker.h"
 
+#include <pthread.h>
+
 namespace engine {
 
 void Worker::Push(std::function<void()> job) {
@@ -12,6 +14,9 @@ void Worker::Push(std::function<void()> job) {
 }
 
 void Worker::Serve(std::stop_token stop) {
+    // Where the system refuses, it runs at the usual priority.
+    const sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
     while (true) {
         std::function<void()> job;
         {

@@ -9,9 +9,10 @@
 
 namespace engine {
 
-// One thread that runs jobs in the order they were given, for work that a frame should not wait for. It is
-// started by the first job. On destruction it finishes the job at hand and drops the rest, whose futures
-// then report a broken promise.
+// One thread that runs jobs in the order they were given, for work that a frame should not wait for. It runs
+// only on otherwise idle cores, so that it takes none from the frame's own threads (with no graphics card,
+// the rasteriser's among them). It is started by the first job. On destruction it finishes the job at hand
+// and drops the rest, whose futures then report a broken promise.
 class Worker {
 public:
     template <class Job>
