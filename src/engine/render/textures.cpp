@@ -182,20 +182,19 @@ const Region& Textures::Of(const Picture& picture, float scale, Finish finish) {
     best->lastUsed = frame_;
     best->widest = std::max(best->widest, wanted);
     const bool grows = best->widestBefore > 0 && wanted > best->widestBefore;
-    if (grows && !large) MakeAhead(picture, wanted, *best, key, finish);
+    if (grows && !large) MakeAhead(picture, wanted, rasters, *best, key, finish);
     return best->region;
 }
 
-void Textures::MakeAhead(const Picture& picture, float wanted, const Raster& best, uint64_t key,
-                         Finish finish) {
+void Textures::MakeAhead(const Picture& picture, float wanted, const std::vector<Raster>& rasters,
+                         const Raster& best, uint64_t key, Finish finish) {
     const float limit = best.scale / kSlack;
     if (wanted < kAheadShare * limit || ahead_.size() >= kMostAhead) return;
     // As `Of` will choose once the picture is wanted just past the limit.
     const float next =
         RasterScale(picture, Level(std::min(RasterScale(picture, limit * 1.01f), kLargestScale)));
     if (next <= best.scale) return;
-    if (std::ranges::any_of(pictures_[key], [&](const Raster& raster) { return raster.scale > best.scale; }))
-        return;
+    if (std::ranges::any_of(rasters, [&](const Raster& raster) { return raster.scale > best.scale; })) return;
     if (std::ranges::any_of(ahead_, [&](const Ahead& ahead) { return ahead.key == key; })) return;
 
     Picture copy;

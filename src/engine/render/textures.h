@@ -96,8 +96,10 @@ private:
     Raster Rasterise(const Picture& picture, float scale, Finish finish, uint64_t key);
     static Prepared Prepare(Bitmap bitmap, Finish finish);
     Raster Store(Prepared prepared, float scale);
-    // Starts on the raster that `best` will give way to, if the picture is wanted close to that already.
-    void MakeAhead(const Picture& picture, float wanted, const Raster& best, uint64_t key, Finish finish);
+    // Starts on the raster that `best`, one of the picture's `rasters`, will give way to, if the picture is
+    // wanted close to that already.
+    void MakeAhead(const Picture& picture, float wanted, const std::vector<Raster>& rasters,
+                   const Raster& best, uint64_t key, Finish finish);
     Region Pack(const Bitmap& framed);
     std::optional<Bitmap::Box> FindRoom(int width, int height);
 
