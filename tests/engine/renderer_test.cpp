@@ -146,18 +146,19 @@ TEST_F(Drawing, ASmallPictureShownHugeIsRasterisedOnce) {
     SDL_FreeSurface(surface);
 }
 
-// Its finer raster is made on another thread as it nears the end of the coarser one; that must not show.
+// Its finer raster is made on another thread as it nears the end of the coarser one, the largest with a
+// texture of its own; that must not show.
 TEST_F(Drawing, APictureThatGrowsPastItsRasterLooksAsIfDrawnAfresh) {
     WriteContent("Drawing/Rings.svg",
-                 "<svg width='40' height='40' viewBox='0 0 40 40'>"
-                 "<circle cx='20' cy='20' r='18' fill='none' stroke='#ff8000' stroke-width='1.3'/>"
-                 "<circle cx='20' cy='20' r='9' fill='#00a0ff'/></svg>");
+                 "<svg width='160' height='160' viewBox='0 0 160 160'>"
+                 "<circle cx='80' cy='80' r='72' fill='none' stroke='#ff8000' stroke-width='5'/>"
+                 "<circle cx='80' cy='80' r='36' fill='#00a0ff'/></svg>");
     const Ref<Node> rings = Make("SpriteRenderer: {sprite: Drawing/Rings, additive: true}");
-    for (float scale = 1; scale < 7; scale *= 1.02f) {
+    for (float scale = 1; scale < 9; scale *= 1.02f) {
         rings->SetScale(scale);
         renderer.Draw();
         // The worker's time, which the rest of a frame would give it.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     Shoot();
     const Bitmap grown = shot;

@@ -97,6 +97,7 @@ void Textures::BeginFrame(float density) {
     if (!atlas_ || (density != density_ && steadyFrames_ >= kFramesToSettle)) Restart(density);
     Evict();
     std::erase_if(ahead_, [this](const Ahead& ahead) { return frame_ - ahead.asked > kFramesUnused; });
+    std::ranges::for_each(ahead_, [this](Ahead& ahead) { TakeFinished(ahead); });
 }
 
 void Textures::Restart(float density) {
@@ -214,16 +215,30 @@ void Textures::MakeAhead(const Picture& picture, float wanted, const std::vector
 Textures::Raster Textures::Rasterise(const Picture& picture, float scale, Finish finish, uint64_t key) {
     const auto ahead = std::ranges::find_if(
         ahead_, [&](const Ahead& made) { return made.key == key && made.scale == scale; });
-    // One that is not ready yet is made here: the worker may be kept from the processor for long.
-    if (ahead != ahead_.end() &&
-        ahead->prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        Prepared prepared = ahead->prepared.get();
+    if (ahead != ahead_.end()) {
+        TakeFinished(*ahead);
+        std::optional<Raster> own = std::move(ahead->own);
+        std::optional<Prepared> finished = std::move(ahead->finished);
         ahead_.erase(ahead);
-        if (!prepared.failed) return Store(std::move(prepared), scale);
+        if (own) return *std::move(own);
+        // One that is not ready yet is made here: the worker may be kept from the processor for long.
+        if (finished && !finished->failed) return Store(*std::move(finished), scale);
     }
     std::erase_if(ahead_, [key](const Ahead& made) { return made.key == key; });
     const SDL_Point size = PixelsOf(picture.size * (scale * density_));
     return Store(Prepare(Bitmap::Rasterise(picture, size.x, size.y), finish), scale);
+}
+
+void Textures::TakeFinished(Ahead& ahead) {
+    if (!ahead.prepared.valid() ||
+        ahead.prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    Prepared prepared = ahead.prepared.get();
+    if (prepared.failed || prepared.bitmap.pixels.empty() || FitsAtlas(prepared.bitmap)) {
+        ahead.finished = std::move(prepared);
+    } else {
+        ahead.own = Store(std::move(prepared), ahead.scale);
+    }
 }
 
 Textures::Prepared Textures::Prepare(Bitmap bitmap, Finish finish) {
@@ -241,9 +256,7 @@ Textures::Raster Textures::Store(Prepared prepared, float scale) {
     Raster raster{.scale = scale};
     if (prepared.bitmap.pixels.empty()) return raster;
     const Bitmap& bitmap = prepared.bitmap;
-    const bool small = std::ssize(bitmap.pixels) <= atlasWidth_ * atlasHeight_ / kAtlasShare &&
-                       bitmap.height <= atlasHeight_ / 4 && bitmap.width <= atlasWidth_ / 2;
-    if (small) {
+    if (FitsAtlas(bitmap)) {
         raster.region = Pack(bitmap);
     } else {
         raster.own = Create(bitmap.width, bitmap.height);
@@ -270,6 +283,11 @@ const Region& Textures::Of(Font font, char32_t character, float size, float outl
         region.ink = Measured(box, glyph.pen, Vec2(rasterSize, rasterSize));
     }
     return glyphs_[key] = region;
+}
+
+bool Textures::FitsAtlas(const Bitmap& bitmap) const {
+    return std::ssize(bitmap.pixels) <= atlasWidth_ * atlasHeight_ / kAtlasShare &&
+           bitmap.height <= atlasHeight_ / 4 && bitmap.width <= atlasWidth_ / 2;
 }
 
 Region Textures::Pack(const Bitmap& framed) {

@@ -80,7 +80,11 @@ private:
         uint64_t key = 0;
         float scale = 1;
         int64_t asked = 0;
+        // Valid until the worker's result is taken: into `finished`, or into `own` for a texture of its own,
+        // which is made at the start of a frame, while the rasteriser is idle.
         std::future<Prepared> prepared;
+        std::optional<Prepared> finished;
+        std::optional<Raster> own;
     };
     struct Shelf {
         int y;
@@ -96,6 +100,8 @@ private:
     Raster Rasterise(const Picture& picture, float scale, Finish finish, uint64_t key);
     static Prepared Prepare(Bitmap bitmap, Finish finish);
     Raster Store(Prepared prepared, float scale);
+    bool FitsAtlas(const Bitmap& bitmap) const;
+    void TakeFinished(Ahead& ahead);
     // Starts on the raster that `best`, one of the picture's `rasters`, will give way to, if the picture is
     // wanted close to that already.
     void MakeAhead(const Picture& picture, float wanted, const std::vector<Raster>& rasters,
