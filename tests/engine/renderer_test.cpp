@@ -146,8 +146,8 @@ TEST_F(Drawing, ASmallPictureShownHugeIsRasterisedOnce) {
     SDL_FreeSurface(surface);
 }
 
-// Its finer raster is made on another thread as it nears the end of the coarser one, the largest with a
-// texture of its own; that must not show.
+// Each finer raster is made on another thread as it nears the end of the coarser one, and the last is large
+// enough for a texture of its own; none of that may show.
 TEST_F(Drawing, APictureThatGrowsPastItsRasterLooksAsIfDrawnAfresh) {
     WriteContent("Drawing/Rings.svg",
                  "<svg width='160' height='160' viewBox='0 0 160 160'>"
