@@ -164,14 +164,24 @@ void ClipPlayer::BindNodes() {
     }
 }
 
-unsigned ClipPlayer::Sample(size_t slot, Pose& pose) const {
+ClipPlayer::Times ClipPlayer::SampleTimes() const {
+    Times times{};
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        const Layer& layer = layers_[i];
+        if (!layer.clip) continue;
+        const double length = layer.clip->length;
+        times[i] = static_cast<float>(std::min(layer.time - layer.laps * length, length) + kTimeSlack);
+    }
+    return times;
+}
+
+unsigned ClipPlayer::Sample(size_t slot, const Times& times, Pose& pose) const {
     unsigned named = 0;
-    for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+    for (size_t i = layers_.size(); i-- > 0;) {
+        const Layer* layer = &layers_[i];
         if (!layer->clip) continue;
         const Clip::Track& track = layer->clip->tracks[slot];
-        const double length = layer->clip->length;
-        const auto time =
-            static_cast<float>(std::min(layer->time - layer->laps * length, length) + kTimeSlack);
+        const float time = times[i];
         for (const KeyCurve& curve : track.curves) {
             if (named & Bit(curve.channel)) continue;
             float& value = pose[curve.channel];
@@ -186,12 +196,13 @@ void ClipPlayer::ApplyPose() {
     BindNodes();
     posed_ = true;
     std::vector<std::pair<Ref<Node>, bool>> switches;
+    const Times times = SampleTimes();
     for (size_t slot = 0; slot < bindings_.size(); ++slot) {
         Binding& binding = bindings_[slot];
         Node* part = binding.part ? binding.part : binding.node.Get();
         if (!part) continue;
         Pose pose = kAtRest;
-        unsigned named = Sample(slot, pose);
+        unsigned named = Sample(slot, times, pose);
         if (!(named | binding.held)) continue;
 
         if (fadeLeft_ > 0) {
@@ -221,7 +232,10 @@ void ClipPlayer::ApplyPose() {
 }
 
 void ClipPlayer::Write(Node& part, Binding& binding, const Pose& pose, unsigned channels) {
-    std::copy_n(pose.begin(), kAdded, binding.offsets.begin());
+    // Element by element: the library's copy of three floats is a call.
+    for (int i = 0; i < kAdded; ++i) {
+        binding.offsets[i] = pose[i];
+    }
     const auto value = [&](int i, float current) {
         if (!(channels & Bit(i))) return current;
         return i < kAdded ? binding.rest[i] + pose[i] : binding.rest[i] * pose[i];

@@ -51,6 +51,8 @@ private:
     friend void frame::AdvanceAnimation();
     using Pose = std::array<float, channel::kCount>;
     using Offsets = std::array<float, channel::kAdded>;
+    // Each layer's time into its clip, as its curves read it.
+    using Times = std::array<float, 2>;
 
     struct Binding {
         Ref<Node> node;
@@ -66,8 +68,9 @@ private:
 
     void AdvanceLayer(Layer& layer, float seconds);
     void BindNodes();
+    Times SampleTimes() const;
     // Answers the channels that the layers name on this node.
-    unsigned Sample(size_t slot, Pose& pose) const;
+    unsigned Sample(size_t slot, const Times& times, Pose& pose) const;
     void ApplyPose();
     // Writes all but the node's switch.
     static void Write(Node& part, Binding& binding, const Pose& pose, unsigned channels);
