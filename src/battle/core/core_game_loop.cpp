@@ -21,10 +21,29 @@ namespace {
 
 constexpr int kMaxPickups = 800;
 
-// By index, as an update may append to the list that it is in.
+// By index, as an update may append to the list that it is in. Entities lie scattered over the heap, with
+// their nodes and bodies apart from them, and an update waits for each in turn; asked for some entities
+// ahead, first the handle's record and the object's start, then the rest of the object (`bytes` of it: an
+// enemy's update reads nearly all of its lines) and what its update reads of its node and body, their misses
+// overlap with the updates before. The stages are written out here because the compiler drops a call to a
+// function that only prefetches.
 template <class T, class Step>
-void UpdateEach(const List<Ref<T>>& live, List<Ref<T>>& ended, Step step) {
+void UpdateEach(const List<Ref<T>>& live, List<Ref<T>>& ended, Step step, size_t bytes = sizeof(T)) {
+    constexpr int kHandleDistance = 4;
+    constexpr int kObjectDistance = 2;
     for (int i = 0; i < live.Count(); ++i) {
+        if (i + kHandleDistance < live.Count()) live[i + kHandleDistance].Prefetch();
+        if (i + kObjectDistance < live.Count()) {
+            if (const T* next = live[i + kObjectDistance].Get()) {
+                const auto* object = reinterpret_cast<const char*>(next);
+                for (size_t line = 64; line < bytes; line += 64) {
+                    __builtin_prefetch(object + line);
+                }
+                next->node->PrefetchPose();
+                next->node->PrefetchTransform();
+                if constexpr (std::is_base_of_v<BaseCharacter, T>) next->body.Prefetch();
+            }
+        }
         T& entity = *live[i];
         step(entity);
         if (entity.isDestroy) ended.push_back(&entity);
@@ -82,8 +101,9 @@ void CoreGame::UpdateEntities() {
         allItem[oldest]->Destroy();
         WaitToEndItem.push_back(allItem[oldest]);
     }
-    UpdateEach(allCharacter, WaitToEndCharacter,
-               [](BaseCharacter& character) { character.DoUpdateCharacter(); });
+    UpdateEach(
+        allCharacter, WaitToEndCharacter, [](BaseCharacter& character) { character.DoUpdateCharacter(); },
+        sizeof(BaseEnemy));
     PlayerCharacter->DoUpdateCharacter();
     UpdateEach(allBullet, WaitToEndBullet, [](BaseBullet& bullet) { bullet.DoUpdate(); });
 }

@@ -73,6 +73,12 @@ public:
 
     // Null when unset.
     T* Get() const { return life_ && life_->alive ? object_ : nullptr; }
+    // Asks the memory for the record and for the start of the object, reading neither: a walk over many
+    // handles calls it some handles ahead.
+    void Prefetch() const {
+        __builtin_prefetch(life_);
+        __builtin_prefetch(object_);
+    }
     explicit operator bool() const { return Get() != nullptr; }
     T& operator*() const {
         if (!Get()) ThrowUnsetHandle(typeid(T*));

@@ -146,6 +146,12 @@ public:
         __builtin_prefetch(&tint);
         __builtin_prefetch(reinterpret_cast<const char*>(&departures_ + 1) - 1);
     }
+    // The same for what reading the world transform needs: the counts that tell whether it is current, and
+    // the transform itself.
+    void PrefetchTransform() const {
+        __builtin_prefetch(&parent_);
+        __builtin_prefetch(reinterpret_cast<const char*>(&world_ + 1) - 1);
+    }
 
 private:
     friend class World;
