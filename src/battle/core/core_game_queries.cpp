@@ -28,38 +28,64 @@ Ref<BaseEnemy> PickAny(const Enemies& enemies) {
     return enemies.empty() ? nullptr : Random::Pick(enemies);
 }
 
-// Moves the nearest enemies to the front, in order. The others, and those that tie, keep their order.
-void BringNearestForward(Enemies& enemies) {
-    std::vector<std::pair<float, int>> nearest;
-    float limit = kFarthest;
-    for (int i = 0; i < enemies.Count(); ++i) {
-        const std::pair candidate{enemies[i]->disWithCharacter, i};
-        if (!(candidate.first < limit)) continue;
-        if (nearest.size() == kSortedEnemies) nearest.pop_back();
-        nearest.insert(std::ranges::upper_bound(nearest, candidate), candidate);
-        if (nearest.size() == kSortedEnemies) limit = nearest.back().first;
+// The nearest enemies offered, in order of distance and then of their index; none at or beyond `kFarthest`.
+class Nearest {
+public:
+    void Offer(float distance, int index) {
+        const std::pair candidate{distance, index};
+        if (!(candidate.first < limit_)) return;
+        if (nearest_.size() == kSortedEnemies) nearest_.pop_back();
+        nearest_.insert(std::ranges::upper_bound(nearest_, candidate), candidate);
+        if (nearest_.size() == kSortedEnemies) limit_ = nearest_.back().first;
     }
 
-    Enemies sorted;
-    sorted.reserve(enemies.size());
-    for (const auto& [distance, index] : nearest) {
-        sorted.push_back(std::move(enemies[index]));
+    // Moves them to the front, in order. The others, and those that tie, keep their order.
+    void BringForward(Enemies& enemies) const {
+        std::array<int, kSortedEnemies> taken{};
+        const auto chosen = std::span(taken).first(nearest_.size());
+        Enemies sorted;
+        sorted.reserve(enemies.size());
+        for (size_t i = 0; i < nearest_.size(); ++i) {
+            chosen[i] = nearest_[i].second;
+            sorted.push_back(std::move(enemies[chosen[i]]));
+        }
+        std::ranges::sort(chosen);
+        auto next = chosen.begin();
+        for (int i = 0; i < enemies.Count(); ++i) {
+            if (next != chosen.end() && *next == i) {
+                ++next;
+            } else {
+                sorted.push_back(std::move(enemies[i]));
+            }
+        }
+        enemies = std::move(sorted);
     }
-    for (Ref<BaseEnemy>& enemy : enemies) {
-        if (enemy) sorted.push_back(std::move(enemy));
-    }
-    enemies = std::move(sorted);
-}
+
+private:
+    std::vector<std::pair<float, int>> nearest_;
+    float limit_ = kFarthest;
+};
 
 }  // namespace
 
+// One pass over the characters, which lie scattered over the heap: each is asked for some characters ahead,
+// first its handle's record and its start, then the fields read here.
 void CoreGame::SortEnemy() {
+    constexpr int kHandleDistance = 8;
+    constexpr int kObjectDistance = 4;
     allEnemys.clear();
-    for (const auto& character : allCharacter) {
-        BaseEnemy* enemy = character->AsEnemy();
-        if (enemy && !enemy->isDead && enemy->canTarget) allEnemys.push_back(enemy);
+    Nearest nearest;
+    for (int i = 0; i < allCharacter.Count(); ++i) {
+        if (i + kHandleDistance < allCharacter.Count()) allCharacter[i + kHandleDistance].Prefetch();
+        if (i + kObjectDistance < allCharacter.Count()) {
+            if (const BaseCharacter* next = allCharacter[i + kObjectDistance].Get()) next->PrefetchTarget();
+        }
+        BaseEnemy* enemy = allCharacter[i]->AsEnemy();
+        if (!enemy || enemy->isDead || !enemy->canTarget) continue;
+        nearest.Offer(enemy->disWithCharacter, allEnemys.Count());
+        allEnemys.push_back(enemy);
     }
-    BringNearestForward(allEnemys);
+    nearest.BringForward(allEnemys);
 }
 
 Ref<BaseEnemy> CoreGame::GetEnemyNearst(const Enemies& enemies) {

@@ -91,6 +91,11 @@ public:
     // One that has fallen far behind is brought back to the hero instead of being removed.
     virtual bool IsWorthFetching() const { return false; }
     BaseEnemy* AsEnemy() override { return this; }
+    void PrefetchTarget() const override {
+        __builtin_prefetch(&isDead);
+        __builtin_prefetch(&canTarget);
+        __builtin_prefetch(&disWithCharacter);
+    }
 
     void AnimAtk() override { DoWaitAtk(); }
     // Strikes the attack pose for a moment, then walks on.

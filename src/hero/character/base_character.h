@@ -84,6 +84,9 @@ public:
     virtual void Resume() {}
     // Null for a hero or a turret. The frame loop asks every character, so this stands in for a cast.
     virtual BaseEnemy* AsEnemy() { return nullptr; }
+    // Asks the memory for what choosing targets reads of it, reading nothing: a walk over a crowd calls it
+    // some characters ahead.
+    virtual void PrefetchTarget() const { __builtin_prefetch(&isDead); }
 
     virtual float GetAtk() const { return atkCurr; }
     virtual float GetHpMax() const;
