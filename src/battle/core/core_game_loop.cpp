@@ -22,15 +22,17 @@ namespace {
 constexpr int kMaxPickups = 800;
 
 // By index, as an update may append to the list that it is in. Entities lie scattered over the heap, with
-// their nodes and bodies apart from them, and an update waits for each in turn; asked for some entities
-// ahead, first the handle's record and the object's start, then the rest of the object (`bytes` of it: an
-// enemy's update reads nearly all of its lines) and what its update reads of its node and body, their misses
-// overlap with the updates before. The stages are written out here because the compiler drops a call to a
-// function that only prefetches.
+// their nodes and bodies apart from them, and an update waits for each in turn. Asked for some entities
+// ahead, their misses overlap with the updates before: first the handle's record and the object's start,
+// then the rest of the object (`bytes` of it: an enemy's update reads nearly all of its lines) and what the
+// update reads of its node, and last the body, whose handle lies in the object. Each stage reads only what
+// the one before asked for. The stages are written out here because the compiler drops a call to a function
+// that only prefetches.
 template <class T, class Step>
 void UpdateEach(const List<Ref<T>>& live, List<Ref<T>>& ended, Step step, size_t bytes = sizeof(T)) {
-    constexpr int kHandleDistance = 4;
-    constexpr int kObjectDistance = 2;
+    constexpr int kHandleDistance = 6;
+    constexpr int kObjectDistance = 4;
+    constexpr int kBodyDistance = 2;
     for (int i = 0; i < live.Count(); ++i) {
         if (i + kHandleDistance < live.Count()) live[i + kHandleDistance].Prefetch();
         if (i + kObjectDistance < live.Count()) {
@@ -41,7 +43,11 @@ void UpdateEach(const List<Ref<T>>& live, List<Ref<T>>& ended, Step step, size_t
                 }
                 next->node->PrefetchPose();
                 next->node->PrefetchTransform();
-                if constexpr (std::is_base_of_v<BaseCharacter, T>) next->body.Prefetch();
+            }
+        }
+        if constexpr (std::is_base_of_v<BaseCharacter, T>) {
+            if (i + kBodyDistance < live.Count()) {
+                if (const T* next = live[i + kBodyDistance].Get()) next->body.Prefetch();
             }
         }
         T& entity = *live[i];
