@@ -15,11 +15,20 @@ using Enemies = List<Ref<BaseEnemy>>;
 constexpr int kSortedEnemies = 15;
 constexpr float kFarthest = 999;
 
+// A test reads little of each enemy, so a walk over the crowd asks for its handle's record and its start, and
+// then for its node's transform, well ahead. The stages are written out here because the compiler drops a
+// call to a function that only prefetches.
 template <class Test>
 Enemies Select(std::span<const Ref<BaseEnemy>> enemies, Test test) {
+    constexpr size_t kHandleDistance = 16;
+    constexpr size_t kNodeDistance = 8;
     Enemies selected;
-    for (const auto& enemy : enemies) {
-        if (test(*enemy)) selected.push_back(enemy);
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        if (i + kHandleDistance < enemies.size()) enemies[i + kHandleDistance].Prefetch();
+        if (i + kNodeDistance < enemies.size()) {
+            if (const BaseEnemy* next = enemies[i + kNodeDistance].Get()) next->node->PrefetchTransform();
+        }
+        if (test(*enemies[i])) selected.push_back(enemies[i]);
     }
     return selected;
 }
