@@ -165,6 +165,7 @@ void ClipPlayer::BindNodes() {
 }
 
 ClipPlayer::Times ClipPlayer::SampleTimes() const {
+    static_assert(std::tuple_size_v<Times> == std::tuple_size_v<decltype(layers_)>);
     Times times{};
     for (size_t i = 0; i < layers_.size(); ++i) {
         const Layer& layer = layers_[i];

@@ -26,8 +26,8 @@ constexpr float kLargeHeadroom = 1.2f;
 // Beyond this reduction the filter skips pixels.
 constexpr float kMostReduction = 2.4f;
 // The next raster is begun once a growing picture is wanted this close to the largest that its raster
-// serves: an effect that swells gets there some twenty frames before it needs it. At most so many are
-// made or held, each for as long as an unused raster.
+// serves, a frame or more before it needs it. At most so many are asked for or held at once, each for as
+// long as an unused raster; one given up before the worker comes to it is still made, on an idle core.
 constexpr float kAheadShare = 0.9f;
 constexpr size_t kMostAhead = 16;
 

@@ -21,7 +21,8 @@ void Worker::Serve(std::stop_token stop) {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex_);
-            if (!wakeUp_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+            // The wait answers true for queued jobs even once a stop is asked for, so that is looked at too.
+            if (!wakeUp_.wait(lock, stop, [this] { return !jobs_.empty(); }) || stop.stop_requested()) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
