@@ -26,8 +26,8 @@ constexpr int kMaxPickups = 800;
 // ahead, their misses overlap with the updates before: first the handle's record and the object's start,
 // then the rest of the object (`bytes` of it: an enemy's update reads nearly all of its lines) and what the
 // update reads of its node, and last the body, whose handle lies in the object. Each stage reads only what
-// the one before asked for. The stages are written out here because the compiler drops a call to a function
-// that only prefetches.
+// the one before asked for. The stages are written out here, not handed to a shared walk as functions: handed
+// over so, a stage that only prefetches was left out by the compiler.
 template <class T, class Step>
 void UpdateEach(const List<Ref<T>>& live, List<Ref<T>>& ended, Step step, size_t bytes = sizeof(T)) {
     constexpr int kHandleDistance = 6;

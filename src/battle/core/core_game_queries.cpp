@@ -16,8 +16,8 @@ constexpr int kSortedEnemies = 15;
 constexpr float kFarthest = 999;
 
 // A test reads little of each enemy, so a walk over the crowd asks for its handle's record and its start, and
-// then for its node's transform, well ahead. The stages are written out here because the compiler drops a
-// call to a function that only prefetches.
+// then for its node's transform, well ahead. The stages are written out here, not handed to a shared walk
+// as functions: handed over so, a stage that only prefetches was left out by the compiler.
 template <class Test>
 Enemies Select(std::span<const Ref<BaseEnemy>> enemies, Test test) {
     constexpr size_t kHandleDistance = 16;

@@ -257,8 +257,9 @@ void frame::AdvanceAnimation() {
     // Each player's bindings and parts lie apart on the heap: asked for some players ahead, first the player
     // itself (and what derived classes add after it), then its bindings and node, then its parts, their
     // misses overlap. A destroyed player stays in memory, stopped, until the frame ends; the parts are only
-    // prefetched, so one that has gone since is harmless. The stages are written out here because the
-    // compiler drops a call to a function that only prefetches.
+    // prefetched, so one that has gone since is harmless. The stages are written out here, not handed
+    // to a shared walk as functions: handed over so, a stage that only prefetches was left out by the
+    // compiler.
     constexpr size_t kPlayerDistance = 8;
     constexpr size_t kBindingDistance = 4;
     constexpr size_t kPartDistance = 2;
