@@ -66,6 +66,33 @@ TEST_F(PauseAndRevive, ThePauseShowsEachPerkByItsStarsOrItsUltimateFrame) {
     EXPECT_EQ(slots[3]->Find("icon")->Get<Image>()->sprite.Path(), "Art/UI/SlotLock");
 }
 
+// Each star as large as a small label, and a slot's stars clear of its neighbours' and of the row below.
+TEST_F(PauseAndRevive, ThePauseStarsReadAtAGlanceAndKeepToTheirSlots) {
+    GachaController::Instance()->unlockedPerks = {{105, 5}, {0, 4}, {1, 3}, {2, 2}, {4, 1}, {14, 5}, {17, 4}};
+    Do("tap ScreenGameplay/btnPause\n wait 0.6");
+    const float passivesTop = drive::screen::FindNode("PopupPause/passives")->Child(0).WorldRect().max.y;
+    const auto starsOf = [](const Node& slot) {
+        Rect all = slot.Find("stars/lit")->Child(0).WorldRect();
+        for (const Ref<Node>& star : slot.Find("stars/lit")->Children()) {
+            const Rect rect = star->WorldRect();
+            EXPECT_GE(std::min(rect.Size().x, rect.Size().y), 40) << slot.Path();
+            all.min = {std::min(all.min.x, rect.min.x), std::min(all.min.y, rect.min.y)};
+            all.max = {std::max(all.max.x, rect.max.x), std::max(all.max.y, rect.max.y)};
+        }
+        return all;
+    };
+    for (const char* row : {"PopupPause/actives", "PopupPause/passives"}) {
+        const List<Ref<Node>> slots = drive::screen::FindNode(row)->Children();
+        for (int i = 0; i + 1 < slots.Count(); ++i) {
+            EXPECT_FALSE(starsOf(*slots[i]).Overlaps(starsOf(*slots[i + 1]))) << row << " " << i;
+            if (std::string_view(row) == "PopupPause/actives") {
+                EXPECT_LT(starsOf(*slots[i]).min.y, slots[i]->WorldRect().min.y) << "below its slot";
+                EXPECT_GT(starsOf(*slots[i]).min.y, passivesTop) << i;
+            }
+        }
+    }
+}
+
 TEST_F(PauseAndRevive, ABattleThatHasEndedCannotBePaused) {
     KillHero();
     Do("tap ScreenGameplay/btnPause\n expect no-panel PopupPause");
