@@ -126,6 +126,22 @@ TEST_F(Labels, WrapThenShrinkThenOverflow) {
     EXPECT_TRUE(label->Overflows());
 }
 
+// What a reader sees: the smallest letter, after shrinking to fit, at every parent's scale.
+TEST_F(Labels, TheDrawnSizeIsTheSmallestLetterShrunkAndScaled) {
+    const Ref<Node> panel = Make("{size: 1000}");
+    const std::string yaml =
+        R"({size: [1000, 48], Label: {text: "mm <size=30>mm</size>", minSize: 1, wrap: false, outline: 0}})";
+    const auto label = Make(yaml, panel.Get())->Get<Label>();
+    EXPECT_EQ(label->DrawnSize(), 30);
+    const float width = label->PreferredSize().x;
+
+    label->node->SetSize({width / 2, 48});
+    panel->SetScale(0.5f);
+    EXPECT_FLOAT_EQ(label->DrawnSize(), Recorder(*label).characters[3].size * 0.5f);
+    EXPECT_NEAR(label->DrawnSize(), 30 * 0.5f * 0.5f, 0.5f);
+    EXPECT_NEAR(label->DrawnRect().Size().x, width / 4, 1);
+}
+
 TEST_F(Images, ASlicedBarKeepsItsEndsRound) {
     WriteContent("Test/Bar.svg",
                  R"(<svg width="60" height="60" viewBox="0 0 60 60" data-slice="20 20 20 20"></svg>)");

@@ -115,4 +115,18 @@ bool Label::Overflows() const {
     return Current().overflows;
 }
 
+float Label::DrawnSize() const {
+    const Typeset& set = Current();
+    float smallest = size;
+    for (const Letter& letter : set.letters) {
+        smallest = std::min(smallest, letter.size);
+    }
+    const Transform& transform = node->WorldTransform();
+    return smallest * set.scale * std::min(Length(transform.x), Length(transform.y));
+}
+
+Rect Label::DrawnRect() const {
+    return node->WorldTransform().Bounds(TextRect(Current()));
+}
+
 }  // namespace engine

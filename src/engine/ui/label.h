@@ -36,6 +36,11 @@ public:
     std::string PlainText() const;
     // Whether the text is too large for the node even at `minSize`.
     bool Overflows() const;
+    // The height of its smallest letter as drawn, in the pixels of the world (the canvas, for the UI): after
+    // shrinking to fit and every parent's scale.
+    float DrawnSize() const;
+    // The rectangle that its letters take, in the same pixels.
+    Rect DrawnRect() const;
 
 private:
     // The text as it was last set, with everything that it depended on.
