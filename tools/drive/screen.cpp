@@ -11,15 +11,6 @@ namespace drive::screen {
 
 namespace {
 
-// An active node below a canvas.
-struct Shown {
-    Node* node;
-    std::string_view panel;
-    int canvasOrder;
-    float alpha;
-    Rect clip;
-};
-
 Rect Intersection(const Rect& a, const Rect& b) {
     return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
             {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
@@ -101,6 +92,10 @@ std::optional<Vec2> ReachShown(const List<Shown>& all, const Shown& shown) {
 }
 
 }  // namespace
+
+List<Shown> Drawing() {
+    return Everything();
+}
 
 List<std::string> Panels() {
     List<std::string> panels;

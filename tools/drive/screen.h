@@ -12,6 +12,21 @@ struct Target {
     Vec2 point;
 };
 
+// An active node below a canvas.
+struct Shown {
+    Node* node;
+    // The class of the panel that holds it, or the name of its root outside the panels.
+    std::string_view panel;
+    int canvasOrder;
+    // After every group's alpha and every parent's tint.
+    float alpha;
+    // What the masks above it leave of the screen.
+    Rect clip;
+};
+
+// Every active node below a canvas, in drawing order.
+List<Shown> Drawing();
+
 // Bottom first.
 List<std::string> Panels();
 bool Shows(std::string_view panel);

@@ -1,0 +1,559 @@
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "battle/core/core_game.h"
+#include "battle/waves/level_spawn_mng.h"
+#include "battle_screens/perks/perk_popups.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/core/text_utils.h"
+#include "framework/ui/common_popups.h"
+#include "framework/ui/menu.h"
+#include "hero/character/player_character.h"
+#include "home/gear/gear_box.h"
+#include "profile/challenges/daily_challenge.h"
+#include "profile/events/week_event.h"
+#include "shop/events/popup_daily_challenge.h"
+#include "support/home_test.h"
+
+// Every screen and popup that the home and a battle show, walked in both languages by a player at the top of
+// every count, and measured as drawn on the 1080 x 1920 canvas:
+// - every visible label at 32 px or more, a badge over an icon at 28 px or more, as the size its smallest
+//   letter is drawn at after shrinking to fit and every parent's scale;
+// - no text too long for its box, the longest numbers included;
+// - no image drawn over an amount, such as a check mark on a claimed day;
+// - every button a finger's width or more.
+// A label scrolled out of its view counts too: a drag brings it in.
+namespace game {
+namespace {
+
+using drive::screen::Shown;
+
+constexpr float kSmallestText = 32;
+constexpr float kSmallestBadge = 28;
+constexpr float kSmallestButton = 96;
+
+// A badge is a label laid over an icon, such as a gear level or an amount. It lies inside a cell, an image at
+// most kLargestCell on each side on its parent or the parent's parent, of which it takes at most kBadgeShare
+// of the height; and another image in that cell, its icon, covers at least kOnTheIcon of its rectangle. A
+// button's caption fills more of its button, a tab's caption lies below its icon, a panel's frame is larger.
+constexpr float kLargestCell = 260;
+constexpr float kBadgeShare = 0.4f;
+constexpr float kOnTheIcon = 0.1f;
+
+// A veil that is less opaque than this, such as the dark one over a claimed day, lets the text through.
+constexpr float kSeeThrough = 0.75f;
+
+// An amount: "x10", "x5K", "1.95K", "2147480000/15".
+const std::regex kAmount{R"(x?\d[\d.,]*[KMB]?(/\d[\d.,]*[KMB]?)?)"};
+
+// The panels that only show how to start a new one: nothing in the game opens them.
+const std::set<std::string> kSamples{"Popup1", "ScreenMain1", "ScreenMain2"};
+
+// The panels that the roads below look at; every other panel of the folder is shown as the stack shows any
+// panel, by its class name, so that a new one is measured too.
+const std::set<std::string> kOnTheRoads{"ScreenBattle",        "PopupTopBotBar",
+                                        "ScreenShop",          "PopupShopReward",
+                                        "PopupConfirmBuy",     "PopupConfirmGear",
+                                        "PopupRewardMain",     "PopupSLoading",
+                                        "PopupPiggyBank",      "PopupQuyTruongThanh",
+                                        "PopupStamina",        "PopupAFK",
+                                        "PopupAFKquick",       "PopupDailyquest",
+                                        "PopupDailyChallenge", "Popup7daylogin",
+                                        "Popup30daylogin",     "Popup7daygoal",
+                                        "PopupChapterSelect",  "PopUpSetting",
+                                        "ScreenEquipment",     "ScreenCharacter",
+                                        "PopupItemCanEquip",   "ScreenEvolve",
+                                        "PopupUpSkill",        "ScreenBlacksmith",
+                                        "PopupMerge",          "PopupOneItem",
+                                        "PopupAutoMerge",      "PopupRewardBreak",
+                                        "ScreenGameplay",      "PopupPerkGacha",
+                                        "PopupRandomBoxPerk",  "PopupLuckySpin",
+                                        "PopupGetSpin",        "PopupPause",
+                                        "PopupTotalDamage",    "PopupBoxRandomEquipment",
+                                        "PopupRevive",         "PopupFail",
+                                        "PopupVictory",        "PopUpError"};
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float kSlack = 1;
+    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+           inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+float Area(const Rect& rect) {
+    return std::max(rect.Size().x, 0.f) * std::max(rect.Size().y, 0.f);
+}
+
+bool IsImage(const Node& node) {
+    return node.IsActive() && node.TryGet<Image>();
+}
+
+// Some image below `cell`, other than the cell and the label's own plate, that covers enough of `rect`.
+bool HasIconOver(const Node& cell, const Node& plate, const Rect& rect) {
+    for (int i = 0; i < cell.ChildCount(); ++i) {
+        const Node& child = cell.Child(i);
+        if (!child.IsActive()) continue;
+        if (&child != &plate && IsImage(child) &&
+            Area(Intersection(child.WorldRect(), rect)) >= kOnTheIcon * Area(rect)) {
+            return true;
+        }
+        if (HasIconOver(child, plate, rect)) return true;
+    }
+    return false;
+}
+
+bool IsCellOf(const Node& cell, const Node& plate, const Rect& rect) {
+    const Rect area = cell.WorldRect();
+    return IsImage(cell) && area.Size().x <= kLargestCell && area.Size().y <= kLargestCell &&
+           rect.Size().y <= area.Size().y * kBadgeShare && Inside(rect, area) &&
+           HasIconOver(cell, plate, rect);
+}
+
+bool IsBadge(const Label& label) {
+    const Node& node = *label.node;
+    const Rect rect = node.WorldRect();
+    const Ref<Node> parent = node.Parent();
+    if (!parent) return false;
+    if (IsCellOf(*parent, node, rect)) return true;
+    const Ref<Node> grandparent = parent->Parent();
+    return grandparent && IsCellOf(*grandparent, *parent, rect);
+}
+
+const Label* LabelSeen(const Shown& shown) {
+    const auto* label = shown.node->TryGet<Label>();
+    if (!label || !label->IsRunning() || label->PlainText().empty()) return nullptr;
+    const bool seen = shown.alpha * label->color.a > 0.01f && shown.node->WorldTransform().Determinant() != 0;
+    return seen ? label : nullptr;
+}
+
+class Legibility : public HomeTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {}
+
+    void StartAt(std::string_view save) {
+        Do(fmt::format("save {}\ninclude tests/journeys/include/home.drive", save));
+        Me().mLanguage = GetParam();
+        ComeHome();
+    }
+
+    // Measures what this panel shows now.
+    void Look(std::string_view panel) {
+        looked_.insert(std::string(panel));
+        const List<Shown> drawn = drive::screen::Drawing();
+        bool found = false;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].panel != panel) continue;
+            found = true;
+            if (const Label* label = LabelSeen(drawn[i])) LookAt(drawn, i, *label);
+            const auto* button = drawn[i].node->TryGet<Button>();
+            if (button && button->IsRunning() && drawn[i].alpha > 0.01f) {
+                const Vec2 size = drawn[i].node->WorldRect().Size();
+                if (std::min(size.x, size.y) < kSmallestButton) {
+                    Report(drawn[i], fmt::format("a button of {:.0f} x {:.0f} px", size.x, size.y));
+                }
+            }
+        }
+        EXPECT_TRUE(found) << panel << " is not shown";
+    }
+
+    // Runs a driver script in which "look PANEL" measures that panel.
+    void Walk(std::string_view script) {
+        std::string pending;
+        for (const std::string& line : Split(script, "\n")) {
+            if (!line.starts_with("look ")) {
+                pending += line + "\n";
+                continue;
+            }
+            Do(pending);
+            pending.clear();
+            Look(line.substr(5));
+        }
+        Do(pending);
+    }
+
+    // Shows a panel by its class name, on the layer of its kind.
+    void Show(const std::string& panel) {
+        const bool isScreen = panel.starts_with("Screen");
+        if (isScreen) {
+            ScreenUI::Instance()->Show(panel, ShowType::NotHide);
+        } else {
+            PopupUI::Instance()->Show(panel, ShowType::NotHide);
+        }
+        driver.Wait(0.6f);
+        Look(panel);
+    }
+
+    void ExpectLooked(const std::set<std::string>& panels) const {
+        for (const std::string& panel : panels) {
+            EXPECT_TRUE(looked_.contains(panel)) << panel;
+        }
+    }
+
+    void ExpectSeen(std::string_view text) const {
+        EXPECT_TRUE(std::ranges::any_of(seen_, [&](const std::string& t) { return t.find(text) != t.npos; }))
+            << text;
+    }
+
+private:
+    void LookAt(const List<Shown>& drawn, size_t at, const Label& label) {
+        const std::string text = label.PlainText();
+        seen_.insert(text);
+        const bool badge = IsBadge(label);
+        const float smallest = badge ? kSmallestBadge : kSmallestText;
+        if (const float size = label.DrawnSize(); size < smallest - 0.05f) {
+            Report(drawn[at], fmt::format("\"{}\" drawn at {:.1f} px, below {:.0f}{}", text, size, smallest,
+                                          badge ? " (a badge)" : ""));
+        }
+        if (label.Overflows()) Report(drawn[at], fmt::format("\"{}\" does not fit its box", text));
+        if (!std::regex_match(text, kAmount)) return;
+
+        const Rect letters = Intersection(label.DrawnRect(), drawn[at].clip);
+        for (size_t i = at + 1; i < drawn.size(); ++i) {
+            const Shown& over = drawn[i];
+            const auto* image = over.node->TryGet<Image>();
+            if (over.panel != drawn[at].panel || !image || !image->IsRunning()) continue;
+            if (over.alpha * image->color.a < kSeeThrough || over.node->IsUnder(*label.node)) continue;
+            if (Intersection(over.node->WorldRect(), over.clip).Overlaps(letters)) {
+                Report(drawn[at], fmt::format("\"{}\" covered by {}", text, over.node->Path()));
+            }
+        }
+    }
+
+    // Each fault once, however often the walk comes by it.
+    void Report(const Shown& shown, const std::string& what) {
+        const std::string fault = fmt::format("{}: {}: {}", shown.panel, shown.node->Path(), what);
+        if (reported_.insert(fault).second) ADD_FAILURE() << fault;
+    }
+
+    std::set<std::string> looked_;
+    std::set<std::string> seen_;
+    std::set<std::string> reported_;
+};
+
+TEST_P(Legibility, OfTheHomeTabsAndTheirPopups) {
+    StartAt("tests/saves/top_numbers.dat");
+    Walk(R"(look ScreenBattle
+look PopupTopBotBar
+tap ScreenBattle/btnChapter
+wait 0.8
+look PopupChapterSelect
+tap PopupChapterSelect/btnClose
+wait 0.5
+tap PopupTopBotBar/btnSetting
+wait 0.6
+look PopUpSetting
+tap PopUpSetting/btnClose
+wait 0.5
+tap PopupTopBotBar/btnStamina
+wait 0.6
+look PopupStamina
+tap PopupStamina/btnClose
+wait 0.5
+tap PopupTopBotBar/tabChallenge
+wait 0.8
+look ScreenEquipment
+tap ScreenEquipment/chestEasy
+wait 0.6
+look ScreenEquipment
+tap PopupTopBotBar/tabCharacter
+wait 0.8
+look ScreenCharacter
+tap ScreenCharacter/ItemEquipable
+wait 0.8
+look PopupItemCanEquip
+tap PopupItemCanEquip/btnClose
+wait 0.6
+tap ScreenCharacter/tabBag
+wait 0.5
+look ScreenCharacter
+tap ScreenCharacter/tabHeroes
+wait 0.5
+look ScreenCharacter
+tap PopupTopBotBar/tabEvolve
+wait 0.8
+look ScreenEvolve
+tap ScreenEvolve/A1
+wait 0.6
+look PopupUpSkill
+tap PopupUpSkill/btnClose
+wait 0.5)");
+    ExpectSeen("x2147480000");
+}
+
+TEST_P(Legibility, OfTheShopAndItsOffers) {
+    StartAt("tests/saves/top_numbers.dat");
+    Walk(R"(tap PopupTopBotBar/tabShop
+wait 0.5
+look ScreenShop
+look PopupTopBotBar
+tap ScreenShop/design1
+wait 0.6
+look PopupConfirmBuy
+tap PopupConfirmBuy/btnBuy
+wait 1.5
+look PopupRewardMain
+touch 540 1700
+wait 1
+tap ScreenShop/gear1
+wait 0.6
+look PopupConfirmGear
+tap PopupConfirmGear/btnClose
+wait 0.5
+scroll-to ScreenShop/btnSupply10
+look ScreenShop
+tap ScreenShop/btnSupply10
+wait 3
+look PopupShopReward
+touch 540 1700
+wait 1
+scroll-to ScreenShop/btnGold
+look ScreenShop
+scroll-to ScreenShop/ruby6
+look ScreenShop
+device manual
+scroll-to ScreenShop/ruby1
+tap ScreenShop/ruby1
+wait 0.5
+look PopupSLoading
+device auto)");
+}
+
+TEST_P(Legibility, OfTheSideButtonsAndTheirEvents) {
+    StartAt("tests/saves/top_numbers.dat");
+    Walk(R"(tap ScreenBattle/btPig
+wait 0.6
+look PopupPiggyBank
+tap PopupPiggyBank/btnClose
+wait 0.5
+tap ScreenBattle/btGrowth
+wait 0.6
+look PopupQuyTruongThanh
+tap PopupQuyTruongThanh/btnBig
+wait 0.4
+look PopupQuyTruongThanh
+tap PopupQuyTruongThanh/btnClose
+wait 0.5
+tap ScreenBattle/btPatrol
+wait 0.6
+look PopupAFK
+tap PopupAFK/btnQuickEarn
+wait 0.6
+look PopupAFKquick
+tap PopupAFKquick/btnClose
+wait 0.5
+tap PopupAFK/btnClose
+wait 0.5
+tap ScreenBattle/bt7login
+wait 0.6
+look Popup7daylogin
+tap Popup7daylogin/btnClose
+wait 0.5
+tap ScreenBattle/bt30login
+wait 0.6
+look Popup30daylogin
+tap Popup30daylogin/btnClose
+wait 0.5
+tap ScreenBattle/btDailyQuest
+wait 0.8
+look PopupDailyquest
+tap PopupDailyquest/chest
+wait 0.4
+look PopupDailyquest
+tap PopupDailyquest/tabWeekly
+wait 0.4
+look PopupDailyquest
+tap PopupDailyquest/tabAchievements
+wait 0.4
+look PopupDailyquest
+tap PopupDailyquest/btClaimAll
+wait 1.5
+look PopupRewardMain
+touch 540 1700
+wait 1
+look PopupDailyquest
+tap PopupDailyquest/btnClose
+wait 0.5)");
+    ExpectSeen("2147480000/");
+
+    Do("tap ScreenBattle/btDailyClg\nwait 0.8");
+    const Ref<Node> challenge = drive::screen::FindNode("PopupDailyChallenge/btnClose");
+    ASSERT_TRUE(challenge);
+    for (int modifier = 0; modifier <= ToInt(TypeDailyChallenge::SpawnMiniBoss124); ++modifier) {
+        DailyChallenge& today = *Me().mDailyChalenge;
+        const bool forHero = modifier < ToInt(TypeDailyChallenge::ShieldBlockDamage);
+        (forHero ? today.mIdBuffHero : today.mIdBuffEnemy) = static_cast<TypeDailyChallenge>(modifier);
+        challenge->GetInParent<Panel>()->node->GetInChildren<DailyChallengeController>()->InitData();
+        Look("PopupDailyChallenge");
+    }
+    Do("tap PopupDailyChallenge/btnClose\nwait 0.5");
+
+    Me().mWeekEvent->mCurrDay = 6;
+    Do("tap ScreenBattle/bt7goal\nwait 0.8");
+    int day = 0;
+    for (const int rows : {9, 11, 11, 11, 11, 13, 13}) {
+        Do(fmt::format("tap Popup7daygoal/day#{}\nwait 0.3", ++day));
+        EXPECT_EQ(drive::screen::FindNode("Popup7daygoal/content")->ChildCount(), rows);
+        Look("Popup7daygoal");
+    }
+}
+
+// Cells are counted from those on the bench, then down the lists (tests/journeys/include/blacksmith.drive).
+TEST_P(Legibility, OfTheBlacksmith) {
+    StartAt("tests/saves/collector.dat");
+    Walk(R"(tap PopupTopBotBar/tabCharacter
+wait 0.5
+tap ScreenCharacter/tabBlacksmith
+wait 0.5
+look ScreenBlacksmith
+tap ScreenBlacksmith/ItemFuseable#6
+wait 0.2
+look ScreenBlacksmith
+tap ScreenBlacksmith/ItemFuseable#6
+tap ScreenBlacksmith/ItemFuseable#4
+tap ScreenBlacksmith/ItemFuseable#6
+tap ScreenBlacksmith/ItemFuseable#3
+wait 0.3
+look ScreenBlacksmith
+tap ScreenBlacksmith/ItemFuseable#5
+touch 910 664
+wait 0.5
+look PopupMerge
+until 1.5 PopupOneItem
+wait 0.5
+look PopupOneItem
+touch 540 900
+wait 0.5
+tap ScreenBlacksmith/tabBreakdown
+wait 0.5
+tap ScreenBlacksmith/ItemBreakable#2
+wait 0.3
+look ScreenBlacksmith
+tap ScreenBlacksmith/btBreakdown
+wait 1.5
+look PopupRewardBreak)");
+}
+
+TEST_P(Legibility, OfTheBlacksmithsAutoMerge) {
+    StartAt("tests/saves/collector.dat");
+    Walk(R"(tap PopupTopBotBar/tabCharacter
+wait 0.5
+tap ScreenCharacter/tabBlacksmith
+wait 0.5
+tap ScreenBlacksmith/ItemFuseable#6
+tap ScreenBlacksmith/ItemFuseable#4
+tap ScreenBlacksmith/ItemFuseable#6
+touch 190 890
+touch 190 890
+wait 1.5
+look PopupAutoMerge)");
+}
+
+TEST_P(Legibility, OfABattleAndItsPopups) {
+    StartAt("tests/saves/top_numbers.dat");
+    Do("battle Traditional 5 5 CharacterFighter\nimmortal on\nwait 2");
+    const Ref<CoreGame> core = CoreGame::Instance();
+    Look("ScreenGameplay");
+    // No wave, so that no level-up comes between the popups opened here.
+    core->levelSpawnMng->pause = true;
+    for (const auto& character : core->allCharacter) {
+        character->Destroy();
+    }
+
+    core->LevelUp();
+    Walk("until 1 PopupPerkGacha\nwait 0.6\nlook PopupPerkGacha");
+    // The crystals of the first seconds may have brought more than one level.
+    for (int card = 0; card < 5 && drive::screen::Shows("PopupPerkGacha"); ++card) {
+        Do("tap PopupPerkGacha/card\nwait 0.6");
+    }
+    core->LuckySpin(true);
+    Walk(R"(wait 1
+look PopupLuckySpin
+tap PopupLuckySpin/btnSpin
+wait 4
+look PopupLuckySpin
+tap PopupLuckySpin/btnSpin
+wait 1
+look PopupGetSpin
+tap PopupGetSpin/btnClose
+wait 0.5)");
+    core->PauseGame();
+    PopupUI::Instance()->Show<PopupRandomBoxPerk>(ShowType::DissmissCurrent);
+    Walk("wait 0.6\nlook PopupRandomBoxPerk\ntap PopupRandomBoxPerk/card\nwait 0.5");
+    Walk(R"(tap ScreenGameplay/btnPause
+wait 1
+look PopupPause
+tap PopupPause/btnDamage
+wait 0.6
+look PopupTotalDamage
+touch 540 1700
+wait 0.6
+touch 540 1700
+wait 0.5
+tap PopupPause/btnResume
+wait 0.5)");
+    core->PauseGame();
+    PopupUI::Instance()->Show<PopupBoxRandomEquipment>(ShowType::DissmissCurrent);
+    Walk(R"(wait 0.8
+look PopupBoxRandomEquipment
+tap PopupBoxRandomEquipment/gearOffer#2
+wait 0.8
+look PopupConfirmGear
+tap PopupConfirmGear/btnClose
+wait 0.6)");
+    PopupUI::Instance()->Show<PopUpError>(ShowType::NotHide)->txt->text =
+        "vector::_M_range_check: __n (which is 3)";
+    Walk("wait 0.6\nlook PopUpError");
+    PopupUI::Instance()->HideAll();
+    core->ResumeGame();
+
+    Do("immortal off");
+    core->adsRevie = false;
+    // Through the revival charges of the skill tree.
+    ASSERT_TRUE(driver.WaitUntil(10, [&] {
+        core->PlayerCharacter->DoGetHit(1e9f);
+        return core->statusGame == TypeStatusGame::Gameover;
+    }));
+    Walk(R"(until 6 PopupRevive
+wait 1
+look PopupRevive
+tap PopupRevive/btnNo
+until 3 PopupFail
+until-reachable 3 PopupFail/btnHome
+wait 1
+look PopupFail)");
+
+    Do("battle Traditional 5 5 CharacterFighter\nwait 1");
+    CoreGame::Instance()->WinGame();
+    Walk(R"(until 3 PopupVictory
+until-reachable 2 PopupVictory/btnHome
+wait 1
+look PopupVictory
+tap PopupVictory/btnDamage
+wait 0.6
+look PopupTotalDamage)");
+}
+
+// A new panel is measured here until a road above leads to it.
+TEST_P(Legibility, OfEveryOtherPanel) {
+    StartAt("tests/saves/top_numbers.dat");
+    for (const auto& file : std::filesystem::directory_iterator("content/Prefabs/UI/Panels")) {
+        const std::string panel = file.path().stem();
+        if (kSamples.contains(panel) || kOnTheRoads.contains(panel)) continue;
+        SCOPED_TRACE(panel);
+        Show(panel);
+        PopupUI::Instance()->HideAll();
+        ComeHome();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, Legibility, testing::Values(kVietnamese, kEnglish));
+
+}  // namespace
+}  // namespace game
