@@ -1,10 +1,13 @@
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 
 #include "battle/core/core_game.h"
 #include "battle/waves/level_spawn_mng.h"
 #include "battle_screens/perks/perk_popups.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/picture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -43,8 +46,12 @@ constexpr float kLargestCell = 260;
 constexpr float kBadgeShare = 0.4f;
 constexpr float kOnTheIcon = 0.1f;
 
-// A veil that is less opaque than this, such as the dark one over a claimed day, lets the text through.
+// An amount is covered when an eighth of its letters' rectangle or more lies under what an image drawn after
+// it paints at least this opaque; art has clear margins, and a veil such as the dark one over a claimed day
+// lets the text through. The rectangle is sampled at kSamplePoints points.
 constexpr float kSeeThrough = 0.75f;
+constexpr float kCoveredShare = 1 / 8.f;
+constexpr int kSamplePoints = 8 * 4;
 
 // An amount: "x10", "x5K", "1.95K", "2147480000/15".
 const std::regex kAmount{R"(x?\d[\d.,]*[KMB]?(/\d[\d.,]*[KMB]?)?)"};
@@ -220,10 +227,43 @@ private:
             const auto* image = over.node->TryGet<Image>();
             if (over.panel != drawn[at].panel || !image || !image->IsRunning()) continue;
             if (over.alpha * image->color.a < kSeeThrough || over.node->IsUnder(*label.node)) continue;
-            if (Intersection(over.node->WorldRect(), over.clip).Overlaps(letters)) {
+            if (!Intersection(over.node->WorldRect(), over.clip).Overlaps(letters)) continue;
+            int covered = 0;
+            for (int sample = 0; sample < kSamplePoints; ++sample) {
+                const Vec2 cell{(sample % 8 + 0.5f) / 8, (sample / 8 + 0.5f) / 4};
+                const Vec2 point = letters.min + letters.Size() * cell;
+                covered += over.clip.Contains(point) && over.alpha * OpacityAt(*image, point) >= kSeeThrough;
+            }
+            if (covered >= kCoveredShare * kSamplePoints) {
                 Report(drawn[at], fmt::format("\"{}\" covered by {}", text, over.node->Path()));
             }
         }
+    }
+
+    // What the image paints at this point of the canvas, as its tint and its picture, rasterised at the size
+    // it is drawn, give it.
+    float OpacityAt(const Image& image, Vec2 point) {
+        Rect area = image.node->LocalRect();
+        const Picture* picture = image.sprite.GetPicture();
+        if (picture && !picture->IsSliced() && !image.stretch) {
+            const Vec2 room = area.Size() / picture->size;
+            const Vec2 half = picture->size * std::min(room.x, room.y) * 0.5f;
+            area = {area.Center() - half, area.Center() + half};
+        }
+        const Vec2 uv = (image.node->WorldTransform().Inverse(point) - area.min) / area.Size();
+        if (!(uv.x >= 0 && uv.x < 1 && uv.y >= 0 && uv.y < 1)) return 0;
+        if (!picture) return image.color.a;
+
+        const Vec2 drawnSize = area.Size() * image.node->WorldScale();
+        const int width = std::clamp(static_cast<int>(std::abs(drawnSize.x)), 1, 512);
+        const int height = std::clamp(static_cast<int>(std::abs(drawnSize.y)), 1, 512);
+        auto [raster, isNew] = rasters_.try_emplace({picture->id, width, height});
+        if (isNew) raster->second = Bitmap::Rasterise(*picture, width, height);
+        const Bitmap& bitmap = raster->second;
+        if (bitmap.width == 0) return image.color.a;
+        const int x = std::min(static_cast<int>(uv.x * bitmap.width), bitmap.width - 1);
+        const int y = std::min(static_cast<int>((1 - uv.y) * bitmap.height), bitmap.height - 1);
+        return bitmap.At(x, y).a / 255.f * image.color.a;
     }
 
     // Each fault once, however often the walk comes by it.
@@ -235,6 +275,7 @@ private:
     std::set<std::string> looked_;
     std::set<std::string> seen_;
     std::set<std::string> reported_;
+    std::map<std::tuple<int, int, int>, Bitmap> rasters_;
 };
 
 TEST_P(Legibility, OfTheHomeTabsAndTheirPopups) {
