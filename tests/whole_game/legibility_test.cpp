@@ -311,6 +311,11 @@ wait 0.8
 look PopupItemCanEquip
 tap PopupItemCanEquip/btnClose
 wait 0.6
+tap ScreenCharacter/ItemEquipable#2
+wait 0.8
+look PopupItemCanEquip
+tap PopupItemCanEquip/btnClose
+wait 0.6
 tap ScreenCharacter/tabBag
 wait 0.5
 look ScreenCharacter
@@ -334,6 +339,12 @@ TEST_P(Legibility, OfTheShopAndItsOffers) {
 wait 0.5
 look ScreenShop
 look PopupTopBotBar
+tap ScreenShop/btnNext
+wait 0.6
+look ScreenShop
+tap ScreenShop/btnNext
+wait 0.6
+look ScreenShop
 tap ScreenShop/design1
 wait 0.6
 look PopupConfirmBuy
@@ -579,6 +590,11 @@ look PopupVictory
 tap PopupVictory/btnDamage
 wait 0.6
 look PopupTotalDamage)");
+
+    // A challenge names itself and its difficulty in the title.
+    Do("battle Survior 3 2 CharacterFighter\nwait 1");
+    CoreGame::Instance()->WinGame();
+    Walk("until 3 PopupVictory\nuntil-reachable 2 PopupVictory/btnHome\nwait 1\nlook PopupVictory");
 }
 
 // A new panel is measured here until a road above leads to it.
