@@ -1,7 +1,10 @@
 #include "battle_screens/perks/gacha_controller.h"
 #include "battle_screens/perks/perk_slots.h"
+#include "battle_screens/popups/popup_revive.h"
 #include "engine/ui/image.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/native/ads_manager.h"
+#include "framework/ui/menu.h"
 #include "profile/user.h"
 #include "support/arena_test.h"
 
@@ -114,6 +117,33 @@ TEST_F(PauseAndRevive, AVideoThatEndsAfterTheRefusalRevivesNobody) {
     Do("until 3 PopupRevive\n wait 0.6\n tap PopupRevive/btnYes\n tap PopupRevive/btnNo\n wait 3");
     Do("expect panel PopupFail");
     EXPECT_EQ(core->statusGame, TypeStatusGame::Gameover);
+}
+
+TEST_F(PauseAndRevive, OnlyAWholeVideoOfTheRevivesOwnPlacementRevives) {
+    const struct {
+        int state;
+        int placement;
+        bool revives;
+        const char* toast;
+    } kResults[]{
+        {AdsManager::ADS_S_NOT_COM_C, 20, false, "You must watch full video"},
+        {AdsManager::ADS_S_COM_C, AdsManager::kNoPlacement, false, nullptr},
+        {AdsManager::ADS_S_COM_C, 3, false, nullptr},
+        {3, 20, false, nullptr},
+        {AdsManager::ADS_S_COM_C, 20, true, nullptr},
+    };
+    KillHero();
+    Do("until 3 PopupRevive\n wait 0.6");
+    const Ref<PopupRevive> popup = PopupUI::Instance()->Top().As<PopupRevive>();
+    ASSERT_TRUE(popup);
+    for (const auto& [state, placement, revives, toast] : kResults) {
+        SCOPED_TRACE(fmt::format("state {}, placement {}", state, placement));
+        popup->OnCallBackShowGift(state, 0, placement);
+        Do("wait 0.5");
+        EXPECT_EQ(core->statusGame, revives ? TypeStatusGame::Play : TypeStatusGame::Gameover);
+        Do(revives ? "expect no-panel PopupRevive" : "expect panel PopupRevive");
+        if (toast) Do(fmt::format("expect text \"{}\"", toast));
+    }
 }
 
 }  // namespace

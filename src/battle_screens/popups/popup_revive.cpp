@@ -1,7 +1,9 @@
 #include "battle_screens/popups/popup_revive.h"
 
 #include "engine/scene/fields.h"
+#include "framework/core/text_utils.h"
 #include "framework/native/ads_manager.h"
+#include "framework/ui/dialog_toast.h"
 
 namespace game {
 
@@ -20,11 +22,19 @@ void PopupRevive::Describe(Fields& fields) {
 }
 
 void PopupRevive::OnYes() {
-    const Action revive = [this] { Answer(actionYes); };
-    if (const Ref<AdsManager> ads = AdsManager::Instance()) {
-        ads->WatchVideo(this, revive, kRevivePlacement);
-    } else {
-        revive();
+    const Ref<AdsManager> ads = AdsManager::Instance();
+    if (!ads) return Answer(actionYes);
+    const auto onResult = [this](int state, int type, int typeInGame) {
+        OnCallBackShowGift(state, type, typeInGame);
+    };
+    if (!ads->ShowGift(this, onResult, kRevivePlacement)) DialogToast::Ins->ShowToast(TextUtils::ADS_NOADS);
+}
+
+void PopupRevive::OnCallBackShowGift(int state, int /*type*/, int typeInGame) {
+    if (state == AdsManager::ADS_S_NOT_COM_C) {
+        DialogToast::Ins->ShowToast(TextUtils::ADS_FULLVIDEO);
+    } else if (state == AdsManager::ADS_S_COM_C && typeInGame == kRevivePlacement) {
+        Answer(actionYes);
     }
 }
 

@@ -13,6 +13,10 @@ public:
 
     void Describe(Fields& fields) override;
 
+    // What the ad manager says of the video: only one watched to the end for the revive's own placement
+    // brings the hero back; any other answer leaves the popup waiting.
+    void OnCallBackShowGift(int state, int type, int typeInGame);
+
 private:
     void OnYes();
     void OnNo() { Answer(actionNo); }
