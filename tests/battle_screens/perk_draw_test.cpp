@@ -9,7 +9,7 @@ namespace {
 
 class PerkDrawTest : public PerkTest {
 protected:
-    PerkDraw::Offer Roll(bool easyMode = false) { return PerkDraw(*model, easyMode).RandomizeCard(); }
+    PerkDraw::Offer Roll(bool easyMode = false) { return PerkDraw(*model, easyMode).RandomizeCard().value(); }
 
     int Held(bool actives) const {
         return std::ranges::count_if(model->unlockedPerks,
@@ -109,6 +109,35 @@ TEST_F(PerkDrawTest, TheHandDecidesTheKindsOfTheCards) {
         }
         EXPECT_NEAR(100.0 * hits / kRolls, hand.percent, hand.percent == 100 ? 0 : 4.5)
             << hand.actives << " actives, " << hand.passives << " passives: " << hand.kinds;
+    }
+}
+
+TEST_F(PerkDrawTest, TheBoxCountsEveryPerkHeldAndFindsNoCaseBeyondSix) {
+    const List<int> kSixActives{1, 2, 3, 5, 9, 11};
+    const List<int> kSevenPassives{kPearl, 15, 16, 17, 18, 20, 24};
+    const struct {
+        int actives, passives, activeLevel, passiveLevel;
+        // By the rows' six slots, and by every perk held: "-" for no case.
+        std::string bySlots, byModel;
+    } cases[] = {
+        // The weapon and six actives, as the Destroyer opens.
+        {6, 0, 2, 2, "APP", "-"}, {6, 6, 6, 5, "$$$", "-"},   {1, 7, 2, 2, "AAA", "AAA"},
+        {2, 7, 2, 5, "AAA", "-"}, {5, 2, 2, 2, "APP", "APP"},
+    };
+    for (const auto& hand : cases) {
+        SCOPED_TRACE(fmt::format("{} actives, {} passives", hand.actives + 1, hand.passives));
+        const auto roll = [&](PerkDraw::Counting counting) -> std::string {
+            EmptyHand();
+            model->EvoPerk(kShuriken, hand.activeLevel);
+            for (int i = 0; i < hand.actives; ++i)
+                model->EvoPerk(kSixActives[i], hand.activeLevel);
+            for (int i = 0; i < hand.passives; ++i)
+                model->EvoPerk(kSevenPassives[i], hand.passiveLevel);
+            const auto offer = PerkDraw(*model, false, counting).RandomizeCard();
+            return offer ? Kinds(*offer) : "-";
+        };
+        EXPECT_EQ(roll(PerkDraw::Counting::Slots), hand.bySlots);
+        EXPECT_EQ(roll(PerkDraw::Counting::Model), hand.byModel);
     }
 }
 

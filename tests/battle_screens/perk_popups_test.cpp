@@ -75,6 +75,25 @@ TEST_F(PerkPopups, AFullHandIsOfferedTwoGoldCards) {
     Do("expect node PopupPerkGacha/card#3");
 }
 
+TEST_F(PerkPopups, TheBoxCountsEveryPerkHeldSoTheDestroyersHandFindsNoCase) {
+    // The weapon and six actives at their tops, and six passives at theirs: one active more than a row holds.
+    for (int id : {kShuriken, 1, 2, 3, 5, 9, 11, 14, 15, 16, 17, 18, 20}) {
+        model->EvoPerk(id, model->MaxLevel(id));
+    }
+    LevelUp();
+    Do("expect node PopupPerkGacha/card#2\n expect no-node PopupPerkGacha/card#3\n tap "
+       "PopupPerkGacha/card#2");
+
+    OpenBox();
+    Do("expect no-node PopupRandomBoxPerk/card\n tap PopupRandomBoxPerk/btnClose");
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Play);
+
+    // Once a special card has merged two of them, six are left, and the box deals again.
+    model->unlockedPerks.RemoveIf([](const UnlockedPerk& perk) { return perk.id == 11; });
+    OpenBox();
+    Do("expect node PopupRandomBoxPerk/card#2");
+}
+
 TEST_F(PerkPopups, OnlyTheFirstBoxIsFree) {
     OpenBox();
     Do("expect no-node PopupRandomBoxPerk/iconAds\n tap PopupRandomBoxPerk/card");

@@ -49,9 +49,9 @@ void CardPerkController::UpdatePassiveSlotVisual(int id) {
 
 void CardPerkController::RollPerk() {
     rows_->Rebuild();
-    const PerkDraw::Offer offer = PerkDraw(*GachaController::Instance(), easyMode_).RandomizeCard();
-    for (int i = 0; i < std::ssize(offer); ++i) {
-        SummonCard(i, offer[i]);
+    const auto offer = PerkDraw(*GachaController::Instance(), easyMode_, counting).RandomizeCard();
+    for (int i = 0; offer && i < std::ssize(*offer); ++i) {
+        SummonCard(i, (*offer)[i]);
     }
     RandomizePos();
 }
@@ -68,8 +68,9 @@ void CardPerkController::RandomizePos() {
     if (!noPerk) ExLuck::Shuffle(places);
     for (int i = 0; i < cards.Count(); ++i) {
         const bool shown = i < places.Count();
-        cards[i]->SetActive(shown);
         if (shown) cards[i]->node->SetParent(places[i].Get());
+        // A card that no roll has dealt yet would give nothing that exists.
+        cards[i]->SetActive(shown && cards[i]->Id() != Perk::kNone);
     }
 }
 

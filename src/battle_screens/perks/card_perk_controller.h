@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/game.h"
+#include "battle_screens/perks/perk_draw.h"
 
 namespace game {
 
@@ -16,6 +16,8 @@ public:
     // For tests of the popup alone: `LoadingDataContinue` then shows the owned perks.
     bool enableTest = false;
     bool loadedData = false;
+    // The perk box counts the hand straight from the perk model; see `PerkDraw`.
+    PerkDraw::Counting counting = PerkDraw::Counting::Slots;
 
     void RollPerk();
     // Lends the perk model the owned-perk rows; the level-up popup does it once.

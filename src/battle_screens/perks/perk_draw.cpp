@@ -79,7 +79,8 @@ int PickFrom(const List<int>& ids) {
 
 }  // namespace
 
-PerkDraw::PerkDraw(GachaController& model, bool easyMode) : weapon_(model.idDefault), easyMode_(easyMode) {
+PerkDraw::PerkDraw(GachaController& model, bool easyMode, Counting counting)
+    : weapon_(model.idDefault), easyMode_(easyMode) {
     model.FetchingReceivedData();
     actives_.received = model.activeReceiveds;
     passives_.received = model.passiveReceiveds;
@@ -87,7 +88,8 @@ PerkDraw::PerkDraw(GachaController& model, bool easyMode) : weapon_(model.idDefa
     const auto sideOf = [&](int id) -> Side& { return model.IsActivePerk(id) ? actives_ : passives_; };
     for (const UnlockedPerk& perk : model.unlockedPerks) {
         Side& side = sideOf(perk.id);
-        if (side.held == kSlots) continue;
+        // An entry beyond the sixth finds no slot to show it.
+        if (counting == Counting::Slots && side.held == kSlots) continue;
         ++side.held;
         if (perk.level == model.MaxLevel(perk.id)) ++side.maxed;
     }
@@ -104,7 +106,9 @@ PerkDraw::PerkDraw(GachaController& model, bool easyMode) : weapon_(model.idDefa
     actives_.pool.insert(actives_.pool.end(), model.SpecialId.begin(), model.SpecialId.end());
 }
 
-PerkDraw::Offer PerkDraw::RandomizeCard() {
+std::optional<PerkDraw::Offer> PerkDraw::RandomizeCard() {
+    // Table 1 has no row for these hands.
+    if (actives_.held > kSlots || (actives_.held > kOpeningActives && passives_.held > kSlots)) return {};
     if (actives_.held == kEarlyActives && passives_.held < std::ssize(kEarlyPassiveUpTo)) {
         return RandomType1(kEarlyPassiveUpTo[passives_.held]);
     }

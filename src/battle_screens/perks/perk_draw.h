@@ -15,15 +15,21 @@ NAMED_ENUM(CaseGacha, AAP, AAp, AaP, Aap, APP, App, AAA, PPP, PPp, AAa, aaA, aaP
 // One roll of three cards. How full the hero's hand is decides the kind of each card; each is then drawn from
 // the perks of its kind, and no perk twice.
 //
-//     const PerkDraw::Offer offer = PerkDraw(model, easyMode).RandomizeCard();
+//     const std::optional<PerkDraw::Offer> offer = PerkDraw(model, easyMode).RandomizeCard();
 class PerkDraw {
 public:
     using Offer = std::array<int, 3>;
 
-    // In easy mode the hero's weapon has a fixed share of the active cards, not just its place in the pool.
-    PerkDraw(GachaController& model, bool easyMode);
+    // How the hand is counted: by the six slots of each row that show it, or every perk that the model holds,
+    // as the perk box does. Only the second can hold more than six of a kind.
+    enum class Counting { Slots, Model };
 
-    Offer RandomizeCard();
+    // In easy mode the hero's weapon has a fixed share of the active cards, not just its place in the pool.
+    PerkDraw(GachaController& model, bool easyMode, Counting counting = Counting::Slots);
+
+    // None for a hand that no case fits, of more than six actives, or of more than two and over six passives:
+    // the cards stay as they were.
+    std::optional<Offer> RandomizeCard();
 
 private:
     // A capital is any perk that can be given, a small letter only one that the hero owns.

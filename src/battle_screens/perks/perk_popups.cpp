@@ -64,6 +64,12 @@ void PopupRandomBoxPerk::Describe(Fields& fields) {
     HANDLER(CallRefreshAds);
 }
 
+// Its own copy of the draw counts every perk that the hero holds, not just those that the rows have room for.
+void PopupRandomBoxPerk::Awake() {
+    PerkPopup::Awake();
+    controller_->counting = PerkDraw::Counting::Model;
+}
+
 void PopupRandomBoxPerk::OnEnable() {
     btnReroll_->SetActive(true);
     for (const auto& card : controller_->cards) {

@@ -41,6 +41,7 @@ private:
 class PopupRandomBoxPerk : public PerkPopup {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
     void OnEnable() override;
     void OnCloseClick() override;
 
