@@ -81,6 +81,33 @@ TEST_F(QuestPopups, PlayWithoutStaminaOffersARefillThatPaysWhatItsLabelsSay) {
     EXPECT_EQ(TextOf("PopupAFKquick/cost"), std::to_string(24 - Me().mStamina->mCurrStamina));
 }
 
+TEST_F(QuestPopups, AnOpenRubyRefillStaysLockedThroughTheDaysLastSecondAndOpensOneSecondAfter) {
+    Stamina& stamina = *Me().mStamina;
+    const auto open = [] { return FindNode("PopupStamina/mBtRuby")->Get<Button>()->interactable; };
+    const int64_t end = Me().ServerNow() + 2;
+    stamina.mCountRuby = 3;
+    stamina.mEndTimeRuby = end;
+    Do("tap PopupTopBotBar/btnStamina\nwait 0.5");
+    EXPECT_FALSE(open());
+    ASSERT_TRUE(driver.WaitUntil(3, [&] { return Me().ServerNow() == end; }));
+    Do("wait 0.3");
+    ASSERT_EQ(Me().ServerNow(), end);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(TextOf("PopupStamina/countdown"), "00:00:00");
+    EXPECT_EQ(TextOf("PopupStamina/attempts"), "Remaining attempts 0");
+    ASSERT_TRUE(driver.WaitUntil(2, [&] { return Me().ServerNow() == end + 1; }));
+    Do("wait 0.3\nexpect text \"Remaining attempts 3\"");
+    EXPECT_TRUE(open());
+    EXPECT_EQ(stamina.mCountRuby, 0);
+    Do("tap PopupStamina/btnClose\nwait 0.6");
+
+    // Shown in that last second, the popup finds the new day already.
+    stamina.mCountRuby = 3;
+    stamina.mEndTimeRuby = Me().ServerNow();
+    Do("tap PopupTopBotBar/btnStamina\nwait 0.1");
+    EXPECT_TRUE(open());
+}
+
 TEST_F(QuestPopups, OnlyALaterVideoOfTheDayWaitsForTheLast) {
     Patrol& patrol = *Me().mPatrol;
     Do("tap ScreenBattle/btPatrol\nwait 0.5\ntap PopupAFK/btnQuickEarn\nwait 0.5");

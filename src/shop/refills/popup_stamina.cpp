@@ -40,13 +40,25 @@ void Refill(int amount, const std::string& package) {
     MainMenuController::Instance()->pop->CallGetStam();
 }
 
-void ShowOffer(Button& button, Label& attempts, Label& countdown, int taken, int64_t opensAt) {
+// Answers whether the offer is locked. With `counting`, its countdown is on screen and reads 00:00:00 for a
+// whole second before the offer opens; a popup shown in that second finds it open already.
+bool ShowOffer(Button& button, Label& attempts, Label& countdown, int taken, int64_t opensAt, bool counting) {
     const User& user = *User::Instance();
     const bool online = user.IsTimeKnown();
     const int64_t wait = opensAt - user.ServerNow();
-    button.interactable = online && wait <= 0;
+    const bool locked = !online || (counting ? wait >= 0 : wait > 0);
+    button.interactable = !locked;
     attempts.text = TextUtils::Format(TextUtils::STAMINA, online ? std::max(kAttemptsPerDay - taken, 0) : 0);
-    countdown.text = online && wait > 0 ? HoursText(wait) : "";
+    countdown.text = online && locked ? HoursText(std::max<int64_t>(wait, 0)) : "";
+    return locked;
+}
+
+// The rubies' count of the day, unless the countdown to its reset is on screen: that keeps the day until it
+// has run out.
+int RubyRefillsTaken(bool counting) {
+    const User& user = *User::Instance();
+    if (counting && user.IsTimeKnown() && user.ServerNow() <= State().mEndTimeRuby) return State().mCountRuby;
+    return RubyRefills().Taken();
 }
 
 }  // namespace
@@ -60,11 +72,16 @@ void PopupStamina::Describe(Fields& fields) {
     HANDLER(OnVideoClick);
 }
 
+void PopupStamina::OnEnable() {
+    rubyCounting_ = false;
+    ClockPopup::OnEnable();
+}
+
 void PopupStamina::Refresh() {
-    const int bought = RubyRefills().Taken();
+    const int bought = RubyRefillsTaken(rubyCounting_);
     const int64_t rubyOpensAt = bought >= kAttemptsPerDay ? State().mEndTimeRuby : 0;
-    ShowOffer(*mBtRuby_, *mTxtRuby_, *mTxtTimeRuby_, bought, rubyOpensAt);
-    ShowOffer(*mBtVd_, *mTxtVd_, *mTxtTimeVd_, VideoRefills().Taken(), State().mEndVideo);
+    rubyCounting_ = ShowOffer(*mBtRuby_, *mTxtRuby_, *mTxtTimeRuby_, bought, rubyOpensAt, rubyCounting_);
+    ShowOffer(*mBtVd_, *mTxtVd_, *mTxtTimeVd_, VideoRefills().Taken(), State().mEndVideo, false);
 }
 
 void PopupStamina::OnRubyClick() {

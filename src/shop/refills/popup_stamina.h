@@ -9,6 +9,7 @@ namespace game {
 class PopupStamina : public ClockPopup {
 public:
     void Describe(Fields& fields) override;
+    void OnEnable() override;
 
 private:
     void Refresh() override;
@@ -22,6 +23,9 @@ private:
     Ref<Label> mTxtTimeVd_;
     Ref<Button> mBtRuby_;
     Ref<Button> mBtVd_;
+
+    // Whether the ruby offer was locked at the last refresh of this showing, its countdown running.
+    bool rubyCounting_ = false;
 };
 
 }  // namespace game
