@@ -10,6 +10,7 @@
 #include "profile/gear/equip_item.h"
 #include "profile/gear/equipment.h"
 #include "profile/progress/bags.h"
+#include "profile/progress/game_progress.h"
 #include "profile/progress/piggy.h"
 #include "profile/shop/shops.h"
 #include "shop/refills/daily_limits.h"
@@ -57,7 +58,7 @@ TEST_F(Shop, OpensAtTheSectionAskedForOnceAndSkipsThoseHidden) {
     EXPECT_FLOAT_EQ(Scrolled(), 4847);
     Open(TypePackShop::PChapter);
     EXPECT_FLOAT_EQ(Scrolled(), 285);
-    Do("expect no-node ScreenShop/dot\nexpect no-node ScreenShop/btnNext\nexpect no-node ScreenShop/pieces");
+    Do("expect no-node ScreenShop/dot\nexpect no-node ScreenShop/btnNext");
     Do("tap PopupTopBotBar/tabBattle\ntap PopupTopBotBar/tabShop");
     EXPECT_FLOAT_EQ(Scrolled(), 0);
 
@@ -65,6 +66,22 @@ TEST_F(Shop, OpensAtTheSectionAskedForOnceAndSkipsThoseHidden) {
     Do("online off\naway 700\nwait 1");
     Open(TypePackShop::PRuby);
     EXPECT_FLOAT_EQ(Scrolled(), 3297);
+}
+
+TEST_F(Shop, AChapterPageShowsItsFiveAmountsZerosIncluded) {
+    const auto amounts = [] {
+        List<std::string> texts;
+        for (const char* slot : {"silverKeys", "goldKeys", "rubies", "gold", "pieces"}) {
+            texts.push_back(TextOf(fmt::format("ScreenShop/{}", slot)));
+        }
+        return Join(texts, " ");
+    };
+    Me().mGamePrg->mMaxChapter = 2;
+    Open(TypePackShop::PChapter);
+    Do("expect text \"Chapter 1 Pack\"");
+    EXPECT_EQ(amounts(), "4 4 330 20K 0");
+    Do("tap ScreenShop/btnNext\ntap ScreenShop/btnNext\nexpect text \"Chapter 3 Pack\"");
+    EXPECT_EQ(amounts(), "0 8 1.5K 100K 100");
 }
 
 TEST_F(Shop, WaitsForPricesAndAsksAgainAtTheNextVisit) {

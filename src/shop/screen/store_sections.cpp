@@ -94,8 +94,8 @@ private:
         btnNext_->SetActive(page < mlsChapter_.Count() - 1);
 
         const std::array amounts{pack.silverKeys, pack.goldKeys, pack.rubies, pack.gold, pack.pieces};
+        // Every amount, a zero too.
         for (int i = 0; i < std::ssize(amounts); ++i) {
-            slots_[i]->SetActive(amounts[i] > 0);
             slots_[i]->GetInChildren<Label>()->text = ExactShortText(amounts[i]);
         }
         for (int dot = 0; dot < mPageChaps_.Count(); ++dot) {
