@@ -36,7 +36,10 @@ protected:
 TEST_F(EventPopups, ADailyChestPaysWhatItsBubbleShowedAndStillCountsOnTheBar) {
     Open<PopupDailyChallenge>();
     Do("tap PopupDailyChallenge/chest#1\nwait 0.4");
-    EXPECT_EQ(TextOf("PopupDailyChallenge/amount"), "x2.5K");
+    // Short, as the gold of this chest always is: 2500 reads "2K".
+    EXPECT_EQ(TextOf("PopupDailyChallenge/amount"), "2K");
+    Do("tap PopupDailyChallenge/chest#2\nwait 0.4");
+    EXPECT_EQ(TextOf("PopupDailyChallenge/amount"), "x50");
     EXPECT_EQ(FillOf("PopupDailyChallenge"), 0);
     Do("tap PopupDailyChallenge/btnClose\nwait 0.6");
 

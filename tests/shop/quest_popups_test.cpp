@@ -36,10 +36,11 @@ TEST_F(QuestPopups, EachBubbleShowsItsChestAndTheBarCountsTheOpenedOnes) {
     const auto fill = [] { return FindNode("PopupDailyquest/fill")->Get<Image>()->fillAmount; };
 
     OpenQuests("tabDaily");
-    EXPECT_EQ(bubbles(), "x2.7K+x1 x20+x2.7K x4.05K+x3 x30+x10 x50+x1");
+    // Bare and short: 2700 and 4050 gold read "2K" and "4K".
+    EXPECT_EQ(bubbles(), "2K+1 20+2K 4K+3 30+10 50+1");
     EXPECT_EQ(fill(), 1);
     Do("tap PopupDailyquest/tabWeekly");
-    EXPECT_EQ(bubbles(), "x20K+x5 x50+x10 x50K+x3 x150+x15 x300+x1");
+    EXPECT_EQ(bubbles(), "20K+5 50+10 50K+3 150+15 300+1");
     EXPECT_EQ(fill(), 0.5f);
 }
 

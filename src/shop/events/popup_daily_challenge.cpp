@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/core/events.h"
+#include "framework/core/game_helper.h"
 #include "framework/core/text_utils.h"
 #include "framework/ui/menu.h"
 #include "framework/ui/popup_loading.h"
@@ -35,6 +36,12 @@ DailyChallenge& Today() {
 
 const BattleMode& Mode() {
     return BattleMode::Of(TypeChallenge::DailyChallenage);
+}
+
+// The gold of the first chest grows with the progress and is written short; the others read as fixed labels.
+std::string AmountOf(int chest, const Prize& prize) {
+    if (chest == 0) return GameHelper::CvInt2String(prize.Count());
+    return "x" + GameHelper::CvInt2String(prize.Count());
 }
 
 std::string RequirementOf(int chest) {
@@ -69,7 +76,8 @@ void DailyChallengeController::InitData() {
             InitData();
         };
         chests_[chest]->InitData(today.mSttRw[chest], {DailyChallenge::ChestPrize(chest)},
-                                 RequirementOf(chest), claim);
+                                 RequirementOf(chest), claim,
+                                 [chest](const Prize& prize) { return AmountOf(chest, prize); });
     }
     costTxt_->text = fmt::format("x{}", Mode().StaminaCost());
     InitVisualMap();

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/core/events.h"
+#include "framework/core/game_helper.h"
 #include "framework/core/text_utils.h"
 #include "profile/events/quests.h"
 #include "profile/gear/rarity_names.h"
@@ -19,6 +20,11 @@ using TypeAchiement = Achievement::TypeAchiement;
 
 // The points bar ends at the fourth chest; the fifth stands beyond it.
 constexpr float kChestsOnBar = 4;
+
+// A chest's amounts are short and bare: "1K" for 1950 gold, "20" for 20 rubies.
+std::string PlainAmount(const Prize& prize) {
+    return GameHelper::CvInt2String(prize.Count());
+}
 
 void ScrollToTop(const Node& page) {
     page.GetInChildren<ScrollView>()->content->SetAnchoredPosition({0, 0});
@@ -71,7 +77,7 @@ void QuestList::InitData() {
             AfterClaim();
         };
         chests_[box]->InitData(board.mSttBox[box], board.BoxPrizes(box),
-                               std::to_string(QuestBoard::kBoxPoints[box]), claim);
+                               std::to_string(QuestBoard::kBoxPoints[box]), claim, PlainAmount);
     }
     const auto opened = QuestBoard::kBoxes - std::ranges::count(board.mSttBox, ClaimStatus::Locked);
     fillImg_->fillAmount = std::min(static_cast<float>(opened) / kChestsOnBar, 1.f);

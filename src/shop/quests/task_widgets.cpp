@@ -16,7 +16,8 @@ void RewardChest::Describe(Fields& fields) {
     HANDLER(GetReward);
 }
 
-void RewardChest::InitData(ClaimStatus status, const Prizes& prizes, std::string requirement, Action claim) {
+void RewardChest::InitData(ClaimStatus status, const Prizes& prizes, std::string requirement, Action claim,
+                           const AmountText& amountText) {
     status_ = status;
     claim_ = std::move(claim);
     const bool claimable = status == ClaimStatus::Claimable;
@@ -31,6 +32,10 @@ void RewardChest::InitData(ClaimStatus status, const Prizes& prizes, std::string
     std::ranges::stable_partition(rubiesFirst,
                                   [](const Prize& prize) { return prize.kind == Prize::Kind::Ruby; });
     ShowPrizes(slots_, rubiesFirst);
+    if (!amountText) return;
+    for (int i = 0; i < std::ssize(rubiesFirst); ++i) {
+        slots_[i]->countTxt->text = amountText(rubiesFirst[i]);
+    }
 }
 
 void RewardChest::GetReward() {

@@ -12,8 +12,12 @@ class SlotRewardElement;
 // next press closes.
 class RewardChest : public Component {
 public:
+    // How a screen writes the amount of one prize in the bubble; by default "x" and every digit that counts.
+    using AmountText = std::function<std::string(const Prize&)>;
+
     // Draws it and closes its bubble. `claim` pays, and then fills the chest anew.
-    void InitData(ClaimStatus status, const Prizes& prizes, std::string requirement, Action claim);
+    void InitData(ClaimStatus status, const Prizes& prizes, std::string requirement, Action claim,
+                  const AmountText& amountText = {});
 
     void Describe(Fields& fields) override;
 
