@@ -1,6 +1,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "framework/ui/menu.h"
+#include "profile/events/achievement.h"
 #include "profile/events/patrol.h"
 #include "profile/events/quests.h"
 #include "profile/progress/stamina.h"
@@ -42,6 +44,36 @@ TEST_F(QuestPopups, EachBubbleShowsItsChestAndTheBarCountsTheOpenedOnes) {
     Do("tap PopupDailyquest/tabWeekly");
     EXPECT_EQ(bubbles(), "20K+5 50+10 50K+3 150+15 300+1");
     EXPECT_EQ(fill(), 0.5f);
+}
+
+TEST_F(QuestPopups, AnAchievementBarShowsItsCounterAgainstItsTargetAlsoPastItsLastStep) {
+    using Type = Achievement::TypeAchiement;
+    const struct {
+        const char* row;
+        Type type;
+        int level, counter;
+        std::string progress;
+        float fill;
+    } kRows[]{
+        {"kills", Type::Enemy, 0, 25000, "25000/20000", 1},
+        {"stamina", Type::Stamina, 0, 50, "50/100", 0.5f},
+        {"gold", Type::Gold, 0, 2147480000, "2147480000/100000", 1},
+        // Its ladder ends at level 6; no item is rarer than the sixth band that it would ask for next.
+        {"rarity", Type::OwnEq, 6, 0, "0/6", 0},
+    };
+    Achievement& achieved = *Me().mAchiement;
+    for (const auto& row : kRows) {
+        achieved.mCurrLvs[ToInt(row.type)] = row.level;
+        achieved.mNumbers[ToInt(row.type)] = row.counter;
+    }
+    OpenQuests("tabAchievements");
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.row);
+        const Node& bar = *FindNode(fmt::format("PopupDailyquest/{}", row.row))->Find("progress");
+        EXPECT_EQ(bar.Find("label")->Get<Label>()->PlainText(), row.progress);
+        EXPECT_FALSE(bar.Find("label")->Get<Label>()->Overflows());
+        EXPECT_EQ(bar.Find("fill")->Get<Image>()->fillAmount, row.fill);
+    }
 }
 
 TEST_F(QuestPopups, AClosingPopupTakesNoClaimAndOpensWholeAgain) {

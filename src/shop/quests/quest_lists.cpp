@@ -134,7 +134,8 @@ void AchievementElement::InitData(TypeAchiement id) {
     // Its last step is claimed.
     const bool complete = rubies == 0;
     const int target = achieved.GetMaxValue(id);
-    const int count = complete ? target : static_cast<int>(achieved.mNumbers[ToInt(id)]);
+    // As counted, beyond the target too, and after the last step as well.
+    const int count = achieved.mNumbers[ToInt(id)];
 
     // The next step would ask for more heroes than there are.
     SetActive(!(complete && id == TypeAchiement::OwnHero));
@@ -142,7 +143,8 @@ void AchievementElement::InitData(TypeAchiement id) {
     reward_->SetActive(!complete);
     pointTxt->text = claimTxt_->text = std::to_string(rubies);
     proTxt_->text = fmt::format("{}/{}", count, target);
-    fillImg_->fillAmount = std::min(static_cast<float>(count) / static_cast<float>(target), 1.f);
+    fillImg_->fillAmount =
+        target > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(target), 0.f, 1.f) : 0;
 
     if (achieved.CanClaim(id)) {
         ShowState(RewardStatus::Claimable);
