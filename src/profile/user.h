@@ -80,7 +80,7 @@ public:
     // day earlier than one already counted is not new, unless that one lies more than a day ahead: then it
     // was counted on a clock that ran ahead, and holds nothing back any more.
     static bool IsNewPeriod(int64_t counted, int64_t current) {
-        return current > counted || counted - current > 1;
+        return current > counted || counted > current + 1;
     }
     // Sets the clock and rolls the days and weeks over.
     void SetRealTime(int64_t serverSeconds);

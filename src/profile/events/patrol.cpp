@@ -72,13 +72,14 @@ void Patrol::Init() {
 // that ran ahead, and would hold the earnings back until that date.
 void Patrol::RestartStaleClocks() {
     const int64_t now = User::Instance()->ServerNow();
+    const int64_t latest = now + kLongestPatrol;
     bool restarted = false;
     for (int64_t* clock : {&mTimeSt, &mTimeGear, &mTimeFrag}) {
-        if (*clock - now <= kLongestPatrol) continue;
+        if (*clock <= latest) continue;
         *clock = now;
         restarted = true;
     }
-    if (mTimeWaitAds - now > kLongestPatrol) {
+    if (mTimeWaitAds > latest) {
         mTimeWaitAds = 0;
         restarted = true;
     }
