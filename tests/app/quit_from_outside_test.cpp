@@ -140,6 +140,7 @@ protected:
             TimeService service;
             std::vector<std::string> settings = environment;
             settings.push_back("no_proxy=127.0.0.1");
+            settings.push_back("LSAN_OPTIONS=suppressions=tests/app/display_leaks.supp");
             Process game({DUNMARROW_PROGRAM, "--data", data_.Path(), "--time-service", service.url}, settings,
                          log_.Path() + "/stderr");
             ASSERT_TRUE(service.Answer()) << ReadFile(log_.Path() + "/stderr");
