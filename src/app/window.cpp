@@ -15,9 +15,13 @@ using namespace engine;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
+// Milliseconds in the background between looks at whether a quit came from outside.
+constexpr int kBackgroundLook = 100;
+
 Window::Window() : renderer_({.title = "Dunmarrow"}) {
     // Keys are commands, never text: no input method may swallow them.
     SDL_StopTextInput();
+    outsideQuits_.Watch(renderer_.WindowId());
 }
 
 void Window::Serve(Host& host) {
@@ -36,9 +40,9 @@ void Window::Run(Engine& game) {
         while (SDL_PollEvent(&event)) {
             Handle(event, game);
         }
-        if (closed_) break;
+        if (closed_ || outsideQuits_.Requested()) break;
         if (game.IsInBackground()) {
-            SDL_WaitEvent(nullptr);
+            SDL_WaitEventTimeout(nullptr, kBackgroundLook);
             last = Clock::now();
             continue;
         }
@@ -63,6 +67,7 @@ void Window::Handle(const SDL_Event& event, Engine& game) {
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
         case SDL_WINDOWEVENT: HandleWindow(event, game); break;
+        case SDL_SYSWMEVENT: outsideQuits_.Handle(event); break;
         case SDL_KEYDOWN:
             if (!event.key.repeat) Input::FeedKey(SDL_GetKeyName(event.key.keysym.sym));
             break;

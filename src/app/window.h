@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outside_quits.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 
@@ -15,7 +16,7 @@ public:
 
     // Fills in what the window does for the game: its size, the screen saver and the browser.
     void Serve(engine::Host& host);
-    // Plays until the window is closed, then quits the game.
+    // Plays until the window is closed, also from outside, then quits the game.
     void Run(engine::Engine& game);
 
 private:
@@ -24,6 +25,7 @@ private:
     void HandleMouse(const SDL_Event& event);
     void LiftFinger();
 
+    OutsideQuits outsideQuits_;
     engine::Renderer renderer_;
     engine::Vec2 finger_{0, 0};
     bool fingerDown_ = false;

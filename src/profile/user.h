@@ -76,6 +76,12 @@ public:
     int64_t EndOfToday() const;
     // Whole days since the day of the first sync.
     int InstallDay() const;
+    // Whether the day (or week) numbered `current` is new after `counted`, for what happens once in each. A
+    // day earlier than one already counted is not new, unless that one lies more than a day ahead: then it
+    // was counted on a clock that ran ahead, and holds nothing back any more.
+    static bool IsNewPeriod(int64_t counted, int64_t current) {
+        return current > counted || counted > current + 1;
+    }
     // Sets the clock and rolls the days and weeks over.
     void SetRealTime(int64_t serverSeconds);
 

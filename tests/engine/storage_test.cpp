@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/text.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -36,6 +37,46 @@ TEST_F(StorageTest, DamagedPreferencesReadAsEmpty) {
         ASSERT_TRUE(Files::Write("prefs.json", text));
         Restart();
         EXPECT_FALSE(Prefs::Has("a"));
+    }
+}
+
+TEST_F(StorageTest, DamagedPreferencesKeepEveryLineThatCanStillBeRead) {
+    Prefs::SetInt("lang", 0);
+    Prefs::SetString("SaveTutorial", "FinishTutorial");
+    Prefs::SetFloat("VolumeMusic", 0.25f);
+    Prefs::SetInt("key_policy_x", 1);
+    Prefs::SetInt("key_height_screen_x", 1920);
+    Prefs::SetInt("timeshowfull", 30);
+    Prefs::Save();
+    const std::string whole = Files::Read("prefs.json").value();
+
+    struct Case {
+        std::string damaged;
+        List<std::string> lost;
+    };
+    const Case cases[] = {
+        // Cut short in the middle of a number, and of a key.
+        {whole.substr(0, whole.find("1920") + 2),
+         {"key_height_screen_x", "key_policy_x", "lang", "timeshowfull"}},
+        {whole.substr(0, whole.find("y_policy")), {"key_policy_x", "lang", "timeshowfull"}},
+        // A line of junk, a line torn in two, a value that is no JSON, and no opening brace.
+        {Replace(whole, "\"lang\"", "\x01#\n\"lang"), {"lang"}},
+        {Replace(whole, "FinishTutorial\"", "FinishTu\xffrial\""), {"SaveTutorial"}},
+        {Replace(Replace(whole, "0.25", "0.2.5"), "{", ""), {"VolumeMusic"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.damaged);
+        ASSERT_TRUE(Files::Write("prefs.json", test.damaged));
+        Restart();
+        for (const std::string key :
+             {"lang", "SaveTutorial", "VolumeMusic", "key_policy_x", "key_height_screen_x", "timeshowfull"}) {
+            EXPECT_EQ(Prefs::Has(key), !test.lost.Contains(key)) << key;
+        }
+        EXPECT_EQ(Prefs::GetString("SaveTutorial", "kept"),
+                  test.lost.Contains("SaveTutorial") ? "kept" : "FinishTutorial");
+        EXPECT_EQ(Prefs::GetFloat("VolumeMusic", 1), test.lost.Contains("VolumeMusic") ? 1 : 0.25f);
+        EXPECT_EQ(Prefs::GetInt("key_height_screen_x", 0),
+                  test.lost.Contains("key_height_screen_x") ? 0 : 1920);
     }
 }
 

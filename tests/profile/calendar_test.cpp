@@ -140,6 +140,66 @@ TEST_F(Calendar, AHookPastMidnightCountsForTheNewDayAndWeek) {
     EXPECT_EQ(Me().mWeekQuest->mKillEnemy, 1000);
 }
 
+TEST_F(Calendar, AClockOnceYearsAheadHoldsNothingBackOnTheTrueDate) {
+    StartSynced();
+    User& me = Me();
+    const int64_t today = me.ServerNow();
+    me.SetRealTime(today + 3 * 365 * kDay);
+    me.mDailyQuest->AddValue(Daily::Gold, 4000);
+    me.mWeekQuest->AddValue(Weekly::Enemy, 49000);
+    me.mPatrol->GetReward();
+
+    // Back to the true date, the same hour.
+    me.SetRealTime(today + kHour);
+    me.mDailyQuest->AddValue(Daily::Gold, 1000);
+    me.mWeekQuest->AddValue(Weekly::Enemy, 1000);
+    EXPECT_EQ(me.mDailyQuest->mTimeDaily, 1700006400);
+    EXPECT_EQ(me.mDailyQuest->mGold, 1000);
+    EXPECT_EQ(me.mDailyQuest->mPoint, 20);
+    EXPECT_EQ(me.mDailyQuest->mSttBox[0], ClaimStatus::Claimable);
+    EXPECT_EQ(me.mWeekQuest->mTimeWeek, 1700092800);
+    EXPECT_EQ(me.mWeekQuest->mKillEnemy, 1000);
+    me.SetRealTime(today + 8 * kHour);
+    EXPECT_EQ(me.mPatrol->GetNumReward(), (Patrol::Earnings{27300, 210, 7, 1}));
+
+    // The next true day is a new one for all of them.
+    me.SetRealTime(today + kDay);
+    EXPECT_EQ(me.mDailyQuest->mGold, 0);
+    EXPECT_EQ(me.mDailyQuest->mTimeDaily, 1700006400 + kDay);
+}
+
+TEST_F(Calendar, MovingTheClockBackAndForthGivesNoMoreThanTheDaysPlayed) {
+    StartSynced();
+    User& me = Me();
+    const int64_t today = me.ServerNow();
+    me.mPatrol->Init();
+    me.mWeekQuest->AddValue(Weekly::DlChallenge, 1);
+    for (int flip = 0; flip < 6; ++flip) {
+        SCOPED_TRACE(flip);
+        me.SetRealTime(today + (flip % 2 == 0 ? kDay : 0));
+        me.mMonthLogin->InitData();
+        me.mWeekQuest->AddValue(Weekly::DlChallenge, 1);
+        me.mDailyQuest->AddValue(Daily::Stamina, 1);
+        me.mPatrol->Init();
+        if (me.mPatrol->mNumAds > 0) me.mPatrol->GetQuickReward(Patrol::QuickClaim::ByAd);
+
+        // Tuesday and Wednesday: one login, and one win counted, on each.
+        EXPECT_EQ(me.mMonthLogin->mNumOpen, 1);
+        EXPECT_EQ(std::ranges::count(me.mMonthLogin->mStatus, RewardStatus::Claimable), 2);
+        EXPECT_EQ(me.mAchiement->mNumbers[ToInt(Achievement::TypeAchiement::Login)], 2);
+        EXPECT_EQ(me.mWeekQuest->mDlChallenge, 2);
+        // Wednesday's quests go on, and its quick claims run out.
+        EXPECT_EQ(me.mDailyQuest->mStamina, flip + 1);
+        EXPECT_EQ(me.mPatrol->mNumAds, std::max(2 - flip, 0));
+    }
+
+    // A clock set back further than a day was running ahead: the true day counts again.
+    me.SetRealTime(today - 2 * kDay);
+    me.mMonthLogin->InitData();
+    EXPECT_EQ(me.mMonthLogin->mNumOpen, 2);
+    EXPECT_EQ(me.mDailyQuest->mStamina, 0);
+}
+
 TEST_F(Calendar, NothingTimedMovesWithoutTheServerClock) {
     driver.SetClock(1800000000);
     StartFrom(Veteran());

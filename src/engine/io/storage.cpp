@@ -67,6 +67,36 @@ bool RenameDurably(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// The members of a file that is no longer one whole object. It is written one member a line, so each line
+// that still holds a whole key and value is kept. A line is whole once a comma or the closing brace follows
+// it: the last line of a file cut short may have lost digits.
+nlohmann::json Salvage(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (const auto line = Trimmed(text.substr(start, end - start)); !line.empty()) lines.push_back(line);
+        start = end + 1;
+    }
+    auto members = nlohmann::json::object();
+    for (size_t index = 0; index < lines.size(); ++index) {
+        std::string_view line = lines[index];
+        if (line.starts_with('{')) line.remove_prefix(1);
+        const bool closedBelow = index + 1 < lines.size() && lines[index + 1].starts_with('}');
+        const bool ended = line.ends_with(',') || line.ends_with('}');
+        if (!ended && !closedBelow) continue;
+        if (ended) line.remove_suffix(1);
+        const auto member = nlohmann::json::parse("{" + std::string(line) + "}", nullptr, false);
+        if (member.is_object()) members.update(member);
+    }
+    return members;
+}
+
 struct Preferences {
     using Value = std::variant<int, float, std::string>;
 
@@ -76,10 +106,11 @@ struct Preferences {
     Preferences() {
         const auto text = Files::Read(kPrefsFile);
         if (!text) return;
-        const auto json = nlohmann::json::parse(*text, nullptr, false);
+        auto json = nlohmann::json::parse(*text, nullptr, false);
         if (!json.is_object()) {
-            Log::Warning("{} is damaged; starting with default preferences", kPrefsFile);
-            return;
+            json = Salvage(*text);
+            Log::Warning("{} is damaged; kept the {} preferences that could still be read", kPrefsFile,
+                         json.size());
         }
         for (const auto& [key, value] : json.items()) {
             if (value.is_string()) {

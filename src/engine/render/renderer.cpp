@@ -128,6 +128,10 @@ void Renderer::Draw() {
     device.drawCalls = device.batcher.Draw(device.list, Vec2(device.viewport.w, device.viewport.h));
 }
 
+uint32_t Renderer::WindowId() const {
+    return SDL_GetWindowID(device_->window.get());
+}
+
 void Renderer::Present() {
     SDL_Renderer* renderer = device_->renderer.get();
     if (!device_->offscreen) return SDL_RenderPresent(renderer);

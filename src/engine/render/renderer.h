@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     void SavePng(const std::string& file);
     // Of the last `Draw`.
     int DrawCalls() const;
+    // SDL's id of the window.
+    uint32_t WindowId() const;
 
     // From a point of the window, as the mouse reports it, to screen pixels from the bottom left.
     Vec2 ToScreen(Vec2 windowPoint) const;

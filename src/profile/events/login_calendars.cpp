@@ -154,7 +154,8 @@ bool MonthLogin::InitData() {
     User& user = *User::Instance();
     if (!user.IsTimeKnown()) return false;
     const int today = user.InstallDay();
-    if (std::exchange(mDayRetention, today) == today) return false;
+    if (!User::IsNewPeriod(mDayRetention, today)) return false;
+    mDayRetention = today;
 
     mNumOpen = SaturatingAdd(mNumOpen, 1);
     const int slot = mNumOpen % kSlots;

@@ -51,16 +51,39 @@ Patrol::Earnings Patrol::GetNumRewardQuick() {
 }
 
 void Patrol::CreateData() {
-    if (mTimeSt != User::kUnknownTime) return;
+    if (mTimeSt != User::kUnknownTime) {
+        RestartStaleClocks();
+        return;
+    }
     mTimeSt = mTimeGear = mTimeFrag = User::Instance()->ServerNow();
     User::Instance()->SaveData();
 }
 
 void Patrol::Init() {
+    RestartStaleClocks();
     const int today = User::Instance()->InstallDay();
-    if (std::exchange(mCurrDay, today) == today) return;
+    if (!User::IsNewPeriod(mCurrDay, today)) return;
+    mCurrDay = today;
     mNumAds = mNumSta = kQuickClaimsPerDay;
     User::Instance()->SaveData();
+}
+
+// A clock that a new sync sets back a little only waits; one more than a patrol ahead was started on a clock
+// that ran ahead, and would hold the earnings back until that date.
+void Patrol::RestartStaleClocks() {
+    const int64_t now = User::Instance()->ServerNow();
+    const int64_t latest = now + kLongestPatrol;
+    bool restarted = false;
+    for (int64_t* clock : {&mTimeSt, &mTimeGear, &mTimeFrag}) {
+        if (*clock <= latest) continue;
+        *clock = now;
+        restarted = true;
+    }
+    if (mTimeWaitAds > latest) {
+        mTimeWaitAds = 0;
+        restarted = true;
+    }
+    if (restarted) User::Instance()->SaveData();
 }
 
 int Patrol::SecondsOnPatrol() const {

@@ -28,9 +28,9 @@ public:
     // What a quick claim pays.
     static Earnings GetNumRewardQuick();
 
-    // Starts the clocks, once in a profile's life.
+    // Starts the clocks, once in a profile's life, and restarts those that a wrong clock set far ahead.
     void CreateData();
-    // Refills the quick claims on a new install day.
+    // Refills the quick claims on a new install day; also restarts the clocks set far ahead.
     void Init();
 
     // Since the last claim, and at most `kLongestPatrol`.
@@ -55,6 +55,9 @@ public:
     int mCurrDay = -1;
     int mNumAds = 0;
     int mNumSta = 0;
+
+private:
+    void RestartStaleClocks();
 };
 
 }  // namespace game

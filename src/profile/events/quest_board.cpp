@@ -15,7 +15,10 @@ QuestBoard::QuestBoard(std::span<const Quest> quests, const Boxes& boxes)
 
 bool QuestBoard::InitData() {
     User& user = *User::Instance();
-    if (!user.IsTimeKnown() || user.ServerNow() < EndTime()) return false;
+    if (!user.IsTimeKnown()) return false;
+    // The period that ends at the end time, counted against the current one.
+    const int64_t now = user.ServerNow();
+    if (now < EndTime() && !User::IsNewPeriod(EndTime() / Period() - 1, now / Period())) return false;
 
     for (int quest = 0; quest < std::ssize(quests_); ++quest) {
         mSttQuest[quest] = false;

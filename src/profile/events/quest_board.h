@@ -31,6 +31,8 @@ public:
     bool InitData();
     // The server second at which the period ends.
     virtual int64_t EndTime() const = 0;
+    // Seconds; periods begin at multiples of it.
+    virtual int64_t Period() const = 0;
 
     std::span<const Quest> Quests() const { return quests_; }
     // The quest's counter, which may have overshot its target; 0 or 1 for a quest without one.

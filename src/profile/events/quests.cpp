@@ -10,8 +10,6 @@ namespace {
 
 using namespace prize;
 
-constexpr int64_t kSecondsPerWeek = 7 * kSecondsPerDay;
-
 constexpr QuestBoard::Quest kDailyQuests[]{
     {TextUtils::DQ_1},         // Login
     {TextUtils::DQ_2},         // Traditional
@@ -97,7 +95,11 @@ void WeekQuest::AddValue(TypeWeekQuest type, int value) {
     if (!IsOpen(ToInt(type))) return;
     if (type == TypeWeekQuest::DlChallenge) {
         const int today = User::Instance()->InstallDay();
-        if (std::exchange(mDayDlChall, today) == today) value = 0;
+        if (User::IsNewPeriod(mDayDlChall, today)) {
+            mDayDlChall = today;
+        } else {
+            value = 0;
+        }
     }
     Advance(ToInt(type), value);
 }

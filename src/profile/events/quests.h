@@ -1,8 +1,11 @@
 #pragma once
 
+#include "framework/core/game_helper.h"
 #include "profile/events/quest_board.h"
 
 namespace game {
+
+inline constexpr int64_t kSecondsPerWeek = 7 * kSecondsPerDay;
 
 // The quests of one server day. Logging in is done as soon as the day starts.
 class DailyQuest : public QuestBoard {
@@ -16,6 +19,7 @@ public:
     void SetFinishQuest(TypeDailyQuest type);
     void AddValue(TypeDailyQuest type, int value);
     int64_t EndTime() const override { return mTimeDaily; }
+    int64_t Period() const override { return kSecondsPerDay; }
 
     int64_t mTimeDaily = -1;
     // Spent, spent and killed today.
@@ -41,6 +45,7 @@ public:
     // The hook; it saves. `DlChallenge` counts once a day.
     void AddValue(TypeWeekQuest type, int value);
     int64_t EndTime() const override { return mTimeWeek; }
+    int64_t Period() const override { return kSecondsPerWeek; }
 
     int64_t mTimeWeek = -1;
     // The counters, in the order of `TypeWeekQuest`.
