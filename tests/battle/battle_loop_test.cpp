@@ -3,9 +3,13 @@
 #include "battle/core/game_eff.h"
 #include "battle/core/items.h"
 #include "enemies/actors/plain_enemies.h"
+#include "enemies/bullets/bullet_enemy.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphic.h"
 #include "engine/ui/label.h"
 #include "framework/ui/popup_loading.h"
+#include "hero/bullets/contact_bullets.h"
 #include "support/arena_test.h"
 #include "support/engine_test.h"
 
@@ -186,6 +190,69 @@ TEST_F(BattleLoop, APickupIsCollectedOnlyAfterItsHop) {
     driver.Wait(0.5f);
     EXPECT_EQ(core->levelUpMng->expCurr, 3);
     EXPECT_TRUE(core->allItem.empty());
+}
+
+// The battlefield is drawn in layers. A carpet of crystals lies under the crowd: every kind of pickup, also
+// one lower on the screen and so nearer the viewer, is drawn before an enemy, a mini-boss, a boss or the hero
+// that stands on it. The hero is drawn over its own shots, however many skills it has, and under the enemies'
+// shots.
+TEST_F(BattleLoop, TheBattlefieldIsDrawnInLayers) {
+    List<Ref<BaseCharacter>> creatures = {hero};
+    for (TypeEnemy kind : {TypeEnemy::Snake, TypeEnemy::MiniBossBee, TypeEnemy::BossBee}) {
+        core->levelSpawnMng->CreatePool(kind);
+        creatures.push_back(core->levelSpawnMng->GetEmemy(kind));
+    }
+    // Until the boss has come down.
+    driver.Wait(3);
+    const Vec2 spot = hero->Position();
+    for (const auto& creature : creatures) {
+        creature->SetPosition(spot);
+    }
+    List<Ref<BaseItem>> pickups;
+    for (TypeItem kind : EnumValues<TypeItem>()) {
+        if (kind != TypeItem::None) pickups.push_back(Drop(kind, spot + Vec2(0, -0.5f)));
+    }
+    const auto Still = [&](auto bullet) {
+        bullet->speed = 0;
+        bullet->timeLife = 1;
+        bullet->Initlize();
+        return bullet;
+    };
+    const Ref<BaseBullet> heroShot = Still(core->Spawn<BulletKnockBack>(spot + Vec2(-1.5f, -0.5f)));
+    const Ref<BaseBullet> enemyShot = Still(core->Spawn<BulletEnemy>(spot + Vec2(1.5f, 0.5f)));
+    driver.Frame();
+
+    DrawList list;
+    list.Collect();
+    const auto drawnUnder = [&](const Node& owner, bool onlyDrawings) {
+        List<int> found;
+        for (int i = 0; i < static_cast<int>(list.Items().size()); ++i) {
+            const Graphic& drawn = *list.Items()[i].graphic;
+            if (drawn.node->IsUnder(owner) && (!onlyDrawings || ComponentClass::IsA<Cutout>(drawn)))
+                found.push_back(i);
+        }
+        return found;
+    };
+    int lastOfPickups = -1;
+    for (const auto& pickup : pickups) {
+        if (!pickup) continue;
+        for (int i : drawnUnder(*pickup->node, false)) {
+            lastOfPickups = std::max(lastOfPickups, i);
+        }
+    }
+    ASSERT_GE(lastOfPickups, 0);
+    for (const auto& creature : creatures) {
+        const List<int> drawings = drawnUnder(*creature->node, true);
+        ASSERT_EQ(drawings.Count(), 1) << creature->ClassName();
+        EXPECT_LT(lastOfPickups, drawings[0]) << creature->ClassName();
+    }
+    const int heroAt = drawnUnder(*hero->node, true)[0];
+    const List<int> heroShotDrawn = drawnUnder(*heroShot->node, false);
+    const List<int> enemyShotDrawn = drawnUnder(*enemyShot->node, false);
+    ASSERT_FALSE(heroShotDrawn.empty());
+    ASSERT_FALSE(enemyShotDrawn.empty());
+    EXPECT_LT(heroShotDrawn.back(), heroAt);
+    EXPECT_GT(enemyShotDrawn.front(), heroAt);
 }
 
 TEST_F(BattleLoop, AMagnetPullsCrystalsAndGoldButLeavesCratesToBeShot) {
