@@ -43,8 +43,13 @@ struct Section {
     // Early saves have none.
     bool optional = false;
 
-    bool IsIn(const Data& save) const {
-        return form == Form::Text ? save[key].IsScalar() : save[key].IsMap();
+    // Why this section cannot be read from `save`; empty when it can.
+    std::string_view FindDamage(const Data& save) const {
+        const Data& value = save[key];
+        if (form == Form::Text ? value.IsString() : value.IsMap()) return {};
+        if (!save.Has(key)) return "it is missing";
+        if (value.IsNull()) return "it is null";
+        return form == Form::Text ? "it is not a text" : "it is not an object";
     }
 };
 
@@ -128,25 +133,51 @@ std::string WriteScalars(const User& user) {
     return text;
 }
 
-void ReadScalars(User& user, const Data& save) {
-    using SaveText::ReadCount;
-    user.mDisplayName = save["name"].Text();
-    user.mGold = ReadCount(save["gold"]);
-    user.mRuby = ReadCount(save["ruby"]);
-    user.mExp = ReadCount(save["exp"]);
-    user.mLevel = SaveText::Corrected("level", save["level"].Int(), 1, kHighestLevel);
-    user.mLevelRw = ReadCount(save["lvrw"]);
-    user.mPoint = ReadCount(save["point"]);
+// Each plain number; a missing one reads as 0.
+struct Scalar {
+    std::string_view key;
+    void (*read)(User&, const Data&);
+};
+
+// clang-format off
+constexpr Scalar kScalars[] = {
+    {"gold", [](User& user, const Data& value) { user.mGold = SaveText::ReadCount(value); }},
+    {"ruby", [](User& user, const Data& value) { user.mRuby = SaveText::ReadCount(value); }},
+    {"exp", [](User& user, const Data& value) { user.mExp = SaveText::ReadCount(value); }},
+    {"level", [](User& user, const Data& value) {
+         user.mLevel = SaveText::Corrected("level", value.Int(), 1, kHighestLevel);
+     }},
+    {"lvrw", [](User& user, const Data& value) { user.mLevelRw = SaveText::ReadCount(value); }},
+    {"point", [](User& user, const Data& value) { user.mPoint = SaveText::ReadCount(value); }},
     // 0 is Vietnamese; any index but 0 or 1 reads as English, 1.
-    const int language = save["lang"].Int();
-    user.mLanguage = SaveText::Corrected("lang", language, language == 0 ? 0 : 1, 1);
-    user.mTimeIns = SaveText::ReadTime(save["timeIns"]);
-    user.mGoldSkillTree = ReadCount(save["goldsktr"]);
-    user.mFeatureSt = ReadCount(save["nfeast"]);
-    user.mFeatureLv = ReadCount(save["nfealv"]);
-    user.mFeatureM1 = ReadCount(save["nfeam1"]);
-    user.mFeatureM2 = ReadCount(save["nfeam2"]);
-    user.mFirstGear = ReadCount(save["firstgear"]);
+    {"lang", [](User& user, const Data& value) {
+         const int language = value.Int();
+         user.mLanguage = SaveText::Corrected("lang", language, language == 0 ? 0 : 1, 1);
+     }},
+    {"timeIns", [](User& user, const Data& value) { user.mTimeIns = SaveText::ReadTime(value); }},
+    {"goldsktr", [](User& user, const Data& value) { user.mGoldSkillTree = SaveText::ReadCount(value); }},
+    {"nfeast", [](User& user, const Data& value) { user.mFeatureSt = SaveText::ReadCount(value); }},
+    {"nfealv", [](User& user, const Data& value) { user.mFeatureLv = SaveText::ReadCount(value); }},
+    {"nfeam1", [](User& user, const Data& value) { user.mFeatureM1 = SaveText::ReadCount(value); }},
+    {"nfeam2", [](User& user, const Data& value) { user.mFeatureM2 = SaveText::ReadCount(value); }},
+    {"firstgear", [](User& user, const Data& value) { user.mFirstGear = SaveText::ReadCount(value); }},
+};
+// clang-format on
+
+// A value of the wrong kind leaves the field as a new player has it (the profile is still new while it
+// loads): a level of 1, English, no install day.
+void ReadScalars(User& user, const Data& save) {
+    const auto isOfItsKind = [&save](std::string_view key, bool isNumber) {
+        const Data& value = save[key];
+        if (!save.Has(key) || (value.IsScalar() && (!isNumber || ParseFloat(value.Text())))) return true;
+        Log::Warning("[Save] Gave \"{}\" a new player's value, because it is not a {}", key,
+                     isNumber ? "number" : "text");
+        return false;
+    };
+    if (isOfItsKind("name", false)) user.mDisplayName = save["name"].Text();
+    for (const Scalar& scalar : kScalars) {
+        if (isOfItsKind(scalar.key, true)) scalar.read(user, save[scalar.key]);
+    }
 }
 
 // What is missing has loaded as zero or empty, which may be the whole inventory: never without a word.
@@ -161,15 +192,6 @@ void WarnOfMissing(const Data& save, const Data& complete) {
     }
 }
 
-// Why this cannot be loaded; empty when it can.
-std::string FindDamage(const std::optional<Data>& save) {
-    if (!save || !save->IsMap()) return "it cannot be read as a JSON object";
-    for (const Section& section : kSections) {
-        if (!section.optional && !section.IsIn(*save)) return fmt::format("it lacks \"{}\"", section.key);
-    }
-    return {};
-}
-
 }  // namespace
 
 std::string SaveFile::Text(const User& user) {
@@ -182,37 +204,140 @@ std::string SaveFile::Text(const User& user) {
     return "{\n" + WriteScalars(user) + Join(members, ",\n") + "\n}";
 }
 
+// The last save first, then the one before it; a file that refuses to be read is never taken for none.
 bool SaveFile::Load(User& user) {
+    using enum Files::Found::What;
     Log::Debug("[Save] Reading {}/{}", Engine::GetHost().dataFolder, kFileName);
-    if (!Files::Exists(kFileName)) return false;
-    const std::optional<Data> save = Data::TryJson(Files::Read(kFileName).value_or(""));
-    if (const std::string damage = FindDamage(save); !damage.empty()) {
-        Log::Warning("[Save] Starting a new profile, because {} is damaged: {}", kFileName, damage);
-        inTheWay_ = !SetAside();
+    const Files::Found last = Files::ReadWhole(kFileName);
+    if (last.what == Unreadable) Blocked(kFileName, last.problem);
+    if (last.what == Text) {
+        if (LoadFrom(user, kFileName, last.text)) return true;
+        KeepDamaged(last.text);
+    }
+    const Files::Found before = Files::ReadWhole(kBackupName);
+    if (before.what == Unreadable) return Blocked(kBackupName, before.problem);
+    if (before.what == Text) {
+        backup_ = before.text;
+        if (LoadFrom(user, kBackupName, before.text)) return true;
+    }
+    if (last.what == Text) {
+        Log::Warning("[Save] Starting a new profile, because {} is damaged and no save before it is whole",
+                     kFileName);
+    } else {
+        mustFindNoSave_ = true;
+    }
+    return false;
+}
+
+// False, with `user` untouched, when the text is not a JSON object.
+bool SaveFile::LoadFrom(User& user, std::string_view name, const std::string& text) {
+    const std::optional<Data> save = Data::TryJson(text);
+    if (!save || !save->IsMap()) {
+        Log::Warning("[Save] {} cannot be read as a JSON object", name);
         return false;
     }
+    if (name != kFileName) Log::Warning("[Save] Loading the save before the last one, {}", name);
     ReadScalars(user, *save);
+    bool isWhole = true;
     for (const Section& section : kSections) {
-        if (section.IsIn(*save)) section.read(user, (*save)[section.key]);
+        std::string_view damage = section.FindDamage(*save);
+        if (damage.empty()) {
+            // Still new while it loads.
+            const std::string fresh = section.write(user);
+            const Data& value = (*save)[section.key];
+            section.read(user, value);
+            const bool keptNothing =
+                section.form == Section::Form::Text && value.Text() != fresh && section.write(user) == fresh;
+            if (keptNothing) damage = "nothing in it could be read";
+        }
+        if (!damage.empty() && (!section.optional || save->Has(section.key))) {
+            Log::Warning("[Save] Gave \"{}\" a new player's values, because {}", section.key, damage);
+            isWhole = false;
+        }
     }
     WarnOfMissing(*save, Data::TryJson(Text(user)).value_or(Data()));
+    if (name == kFileName) {
+        if (isWhole) {
+            lastGood_ = text;
+        } else {
+            KeepDamaged(text);
+        }
+    }
     return true;
 }
 
-void SaveFile::Write(const User& user) {
-    if (inTheWay_) inTheWay_ = Files::Exists(kFileName) && !SetAside();
-    if (inTheWay_ || !Files::Write(kFileName, Text(user))) {
-        Log::Error("[Save] Could not write {}; the next save will try again", kFileName);
-    }
+bool SaveFile::Blocked(std::string_view name, const std::string& problem) {
+    Log::Error("[Save] Could not read {} ({}); nothing will be saved over it", name, problem);
+    if (!std::exchange(blocked_, true)) notice_ = TextUtils::TOAST_SAVEUNREADABLE;
+    return false;
 }
 
+void SaveFile::Write(const User& user) {
+    if ((blocked_ || mustFindNoSave_) && !FindsNoSave()) return;
+    if (damaged_ && !SetAside()) {
+        Log::Error("[Save] Could not keep the damaged {}; it is not written over", kFileName);
+    } else if (const std::string text = Text(user); WriteBoth(text)) {
+        lastGood_ = text;
+        failing_ = false;
+        return;
+    } else {
+        Log::Error("[Save] Could not write {}; the next save will try again", kFileName);
+    }
+    if (!std::exchange(failing_, true)) notice_ = TextUtils::TOAST_SAVEFAILED;
+}
+
+std::optional<TextKey> SaveFile::TakeNotice() {
+    return std::exchange(notice_, std::nullopt);
+}
+
+// A profile that was not read from the folder may be written only while the folder holds none: one that could
+// not be looked into may turn out to be empty, and one that was not there yet (a late home folder) may bring
+// a save with it.
+bool SaveFile::FindsNoSave() {
+    using enum Files::Found::What;
+    const Files::Found last = Files::ReadWhole(kFileName);
+    const Files::Found before = Files::ReadWhole(kBackupName);
+    if (last.what == Missing && before.what == Missing) {
+        if (blocked_)
+            Log::Warning("[Save] The data folder can be read now and holds no save; saving from here on");
+        blocked_ = mustFindNoSave_ = false;
+        return true;
+    }
+    if (!std::exchange(blocked_, true)) {
+        Log::Error(
+            "[Save] A save has appeared in the data folder since the start; nothing will be saved over it");
+        notice_ = TextUtils::TOAST_SAVEUNREADABLE;
+    }
+    return false;
+}
+
+// The whole save that user.dat holds goes to the backup first, so that one whole profile is on disk at every
+// moment, even when a write is cut short. Writing the same profile again keeps the one before it.
+bool SaveFile::WriteBoth(const std::string& text) {
+    if (!lastGood_.empty() && text != lastGood_ && backup_ != lastGood_) {
+        if (Files::Write(kBackupName, lastGood_)) {
+            backup_ = lastGood_;
+        } else {
+            Log::Warning("[Save] Could not keep the save before this one in {}", kBackupName);
+        }
+    }
+    return Files::Write(kFileName, text);
+}
+
+void SaveFile::KeepDamaged(const std::string& text) {
+    damaged_ = text;
+    SetAside();
+}
+
+// A copy, so that a profile stays where the game looks for it until a whole one replaces it.
 bool SaveFile::SetAside() {
     std::string name;
     for (int number = 1; name.empty() || Files::Exists(name); ++number) {
         name = fmt::format("{}.damaged-{}", kFileName, number);
     }
-    if (!Files::Rename(kFileName, name)) return false;
+    if (!Files::Write(name, *damaged_)) return false;
     Log::Warning("[Save] The damaged file is kept as {}", name);
+    damaged_.reset();
     return true;
 }
 

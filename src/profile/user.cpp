@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "framework/core/text_utils.h"
 #include "framework/ui/dialog_toast.h"
+#include "framework/ui/popup_loading.h"
 #include "profile/challenges/challenges.h"
 #include "profile/challenges/daily_challenge.h"
 #include "profile/events/achievement.h"
@@ -81,10 +82,10 @@ void User::Awake() {
     mGamePrg->CreateData();
     mHeroes->CreateData();
     mChestChap->CreateData();
-    if (!isReturning) {
-        mDisplayName = fmt::format("{:06}", Random::Int(0, 1'000'000));
-        SaveData();
-    }
+    // A save whose name was damaged gets a new one, written with its next change.
+    if (!isReturning || mDisplayName.empty()) mDisplayName = fmt::format("{:06}", Random::Int(0, 1'000'000));
+    if (!isReturning) SaveData();
+    TellAboutSaving();
 }
 
 bool User::LoadData() {
@@ -102,11 +103,28 @@ Routine User::SaveDataAfterSeconds() {
     co_await Seconds(kSaveDelay);
     mWaitSave_ = false;
     saveFile_->Write(*this);
+    TellAboutSaving();
+}
+
+void User::TellAboutSaving() {
+    if (const std::optional<TextKey> notice = saveFile_->TakeNotice()) StartRoutine(ShowWhenSeen(*notice));
+}
+
+// Not behind the loading screen, where it would be lost with its scene.
+Routine User::ShowWhenSeen(TextKey notice) {
+    co_await Until([] {
+        const Ref<PopUpLoading> loading = PopUpLoading::Instance();
+        return DialogToast::Ins && !(loading && loading->IsActive());
+    });
+    DialogToast::Ins->ShowToast(notice);
 }
 
 // No more frames may come after either notice, so a delayed write would be lost.
 void User::OnApplicationPause(bool paused) {
-    if (paused) saveFile_->Write(*this);
+    if (paused) {
+        saveFile_->Write(*this);
+        TellAboutSaving();
+    }
     WatchAbsence(paused);
 }
 

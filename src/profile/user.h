@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/singleton.h"
+#include "framework/core/text_keys.h"
 #include "profile/amount.h"
 #include "profile/skilltree/unlocked_skill.h"
 
@@ -144,6 +145,9 @@ private:
     bool LoadData();
     void UpdateConfigExp();
     Routine SaveDataAfterSeconds();
+    // Once, when progress stops being saved.
+    void TellAboutSaving();
+    Routine ShowWhenSeen(TextKey notice);
     void CallGetTimestamp(int service);
     void WatchAbsence(bool paused);
 

@@ -24,7 +24,7 @@ TEST_F(TextTable, BothLanguagesHaveTheSamePlaceholdersAndTags) {
             }
         }
     }
-    EXPECT_EQ(entries, 621);
+    EXPECT_EQ(entries, 623);
 }
 
 TEST_F(TextTable, EveryKeyConstantHasItsEntry) {

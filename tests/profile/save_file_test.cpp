@@ -69,29 +69,38 @@ TEST_F(Save, RequestsShareOneDelayedWriteAndLeavingWritesAtOnce) {
     EXPECT_EQ(Me().mGold, 888888);
 }
 
-TEST_F(Save, AFullDiskKeepsTheLastProfileAndTheNextWriteTriesAgain) {
-    StartFrom(Veteran());
+TEST_F(Save, AFullDiskKeepsTheLastProfileTellsThePlayerOnceAndTheNextWriteTriesAgain) {
+    std::ofstream(SavePath()) << Veteran();
+    StartAtHome();
     driver.errors.Allow("Could not write");
-    std::filesystem::create_symlink("/dev/full", SavePath() + ".tmp");
-    Me().mGold = 654321;
-    Me().SaveData();
-    driver.Wait(0.2f);
-    EXPECT_EQ(driver.errors.Count("Could not write"), 1);
-    EXPECT_EQ(ReadFile(SavePath()), Veteran());
+    // A failed write takes its temporary file away again.
+    const auto failNextWrite = [this] { std::filesystem::create_symlink("/dev/full", SavePath() + ".tmp"); };
+    const auto saveGold = [this](int gold) {
+        Me().mGold = gold;
+        Me().SaveData();
+        driver.Wait(0.2f);
+    };
+    failNextWrite();
+    saveGold(1);
+    Do("expect text \"Progress cannot be saved\"\nexpect saved 123456\nwait 3");
+    failNextWrite();
+    saveGold(2);
+    Do("expect no-text \"Progress cannot be saved\"\nexpect saved 123456");
+    EXPECT_EQ(driver.errors.Count("Could not write"), 2);
 
-    std::filesystem::remove(SavePath() + ".tmp");
-    Me().SaveData();
-    Do("wait 0.2\nexpect saved 654321");
+    saveGold(3);
+    Do("expect saved 3");
+    // A new failure is news again.
+    failNextWrite();
+    saveGold(4);
+    Do("expect text \"Progress cannot be saved\"\nexpect saved 3");
 }
 
-TEST_F(Save, EveryDamagedFileIsKeptBeforeANewProfileStarts) {
-    const List<std::string> damaged{"",
-                                    "[]",
-                                    std::string("\xff\0\xfe", 3),
-                                    Veteran().substr(0, 2000),
-                                    Replace(Veteran(), "\"bags\"", "\"bugs\""),
-                                    Replace(Veteran(), "\"shop\":", "\"shop\":7,\"old\":")};
+TEST_F(Save, AFileThatIsNoJsonObjectIsKeptAndANewProfileStartsOnlyWithoutAWholeSaveBeforeIt) {
+    const List<std::string> damaged{"", "[]", std::string("\xff\0\xfe", 3), Veteran().substr(0, 2000)};
     for (const std::string& save : damaged) {
+        driver.Quit();
+        std::filesystem::remove(SavePath() + ".last");
         StartFrom(save);
         EXPECT_EQ(Me().mGold, 0);
         EXPECT_TRUE(Me().mEquipment->mLsItem.empty());
@@ -103,6 +112,75 @@ TEST_F(Save, EveryDamagedFileIsKeptBeforeANewProfileStarts) {
         EXPECT_EQ(ReadFile(kept), damaged[i]);
     }
     EXPECT_EQ(driver.errors.Count("is kept as"), damaged.Count());
+}
+
+TEST_F(Save, AFileCutShortAfterAFewSavesGivesBackTheSaveBeforeIt) {
+    StartFrom(Veteran());
+    for (const int gold : {1, 2, 3}) {
+        Me().mGold = gold;
+        Me().SaveData();
+        Do(fmt::format("wait 0.2\nexpect saved {}", gold));
+    }
+    driver.Quit();
+    const std::string last = ReadFile(SavePath());
+    const std::string cut = last.substr(0, last.size() / 2);
+    std::ofstream(SavePath()) << cut;
+
+    Do("start");
+    EXPECT_EQ(SaveFile::Text(Me()), Replace(Veteran(), "\"gold\":123456", "\"gold\":2"));
+    EXPECT_EQ(ReadFile(SavePath() + ".damaged-1"), cut);
+    Me().mGold = 4;
+    Do("restart");
+    EXPECT_EQ(Me().mGold, 4);
+    EXPECT_EQ(Me().mLevel, 7);
+}
+
+TEST_F(Save, WithoutTheLastSaveTheOneBeforeItLoads) {
+    StartFrom(Veteran());
+    Me().mGold = 1;
+    driver.Quit();
+    std::filesystem::remove(SavePath());
+    Do("start");
+    EXPECT_EQ(SaveFile::Text(Me()), Veteran());
+}
+
+// The text of one section as the file has it: each ends its line.
+std::string SectionIn(const std::string& save, const std::string& key) {
+    const size_t start = save.find("\"" + key + "\":") + key.size() + 3;
+    std::string value = save.substr(start, save.find('\n', start) - start);
+    if (value.ends_with(',')) value.pop_back();
+    return value;
+}
+
+TEST_F(Save, ADamagedSectionStartsAfreshAndCostsNothingElse) {
+    const char* sections[] = {"weeklogin",   "monthlogin", "gameprg", "chest",    "equipment",
+                              "bags",        "heroes",     "shop",    "stamina",  "challenge",
+                              "dlchallenge", "dlquest",    "wquest",  "weekevt",  "achiement",
+                              "growth",      "piggy",      "patrol",  "skilltree"};
+    const char* damages[] = {"missing", "null", "\"junk\"", "7"};
+    Do("online off\nstart");
+    const std::string fresh = SaveFile::Text(Me());
+    int kept = 0;
+    for (const std::string key : sections) {
+        int named = 0;
+        for (const std::string damage : damages) {
+            SCOPED_TRACE(key + " " + damage);
+            const std::string member = "\"" + key + "\":" + SectionIn(Veteran(), key);
+            std::string save = Replace(Veteran(), member, "\"" + key + "\":" + damage);
+            if (damage == "missing") save = Replace(Veteran(), member + (key == "skilltree" ? "" : ","), "");
+            if (key == "skilltree" && damage == "missing") save = Replace(save, ",\n\n}", "\n}");
+            StartFrom(save);
+            EXPECT_EQ(Me().mLevel, 7);
+            EXPECT_EQ(Me().mGold, 123456);
+            EXPECT_EQ(Me().mRuby, 780);
+            EXPECT_EQ(SaveFile::Text(Me()),
+                      Replace(Veteran(), member, "\"" + key + "\":" + SectionIn(fresh, key)));
+            // Early saves have no patrol.
+            if (key == "patrol" && damage == "missing") continue;
+            EXPECT_EQ(driver.errors.Count("Gave \"" + key + "\""), ++named);
+            EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", SavePath(), ++kept)), save);
+        }
+    }
 }
 
 TEST_F(Save, AnUnusableValueIsMendedWithAWarningAndCostsNothingElse) {
@@ -118,6 +196,10 @@ TEST_F(Save, AnUnusableValueIsMendedWithAWarningAndCostsNothingElse) {
         {R"("gold":123456)", R"("gold":-5)", R"("gold":0)"},
         {R"("gold":123456)", R"("gnld":123456)", R"("gold":0)"},
         {R"("gold":123456)", R"("gold":"much")", R"("gold":0)"},
+        {R"("lang":1)", R"("lang":"en")", R"("lang":1)"},
+        {R"("timeIns":1699660800)", R"("timeIns":null)", R"("timeIns":-1)"},
+        {R"("lvrw":7)", R"("lvrw":[])", R"("lvrw":1)"},
+        {R"("nfeast":0)", R"("nfeast":true)", R"("nfeast":1)"},
         {R"("chapter":"0,1")", R"("chapter":[])", R"("chapter":"")"},
         {R"("ctvideo":2)", R"("ctvideo":2147483647)", R"("ctvideo":3)"},
         {R"("1=1=0=5")", R"("1=-1=4=1")", R"("1=-1=-1=1")"},
@@ -162,6 +244,13 @@ TEST_F(Save, ANameWithQuotesDoesNotRuinTheNextSave) {
     StartFrom(Replace(Veteran(), "004213", R"(a\"b\\)"));
     Do("restart");
     EXPECT_EQ(Me().mDisplayName, "a\"b\\");
+    EXPECT_EQ(Me().mGold, 123456);
+}
+
+TEST_F(Save, ANameOfTheWrongKindIsDrawnAnew) {
+    StartFrom(Replace(Veteran(), R"("004213")", "{}"));
+    EXPECT_EQ(Me().mDisplayName.size(), 6u);
+    EXPECT_EQ(Me().mDisplayName.find_first_not_of("0123456789"), std::string::npos);
     EXPECT_EQ(Me().mGold, 123456);
 }
 

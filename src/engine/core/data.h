@@ -21,7 +21,8 @@ public:
     enum class Kind { Null, Scalar, List, Map };
 
     Data() = default;
-    explicit Data(Kind kind, std::string text = {}) : kind_(kind), text_(std::move(text)) {}
+    explicit Data(Kind kind, std::string text = {}, bool isString = false)
+        : kind_(kind), isString_(isString), text_(std::move(text)) {}
 
     // These throw ContentError for a malformed text.
     static Data FromJson(std::string_view text, const std::string& file);
@@ -33,6 +34,8 @@ public:
     bool IsScalar() const { return kind_ == Kind::Scalar; }
     bool IsList() const { return kind_ == Kind::List; }
     bool IsMap() const { return kind_ == Kind::Map; }
+    // A scalar that JSON wrote in quotes, not a number or a boolean.
+    bool IsString() const { return isString_; }
 
     // Numbers are also read from text ("12"); an integer read truncates and saturates.
     const std::string& Text() const { return text_; }
@@ -63,6 +66,7 @@ public:
 
 private:
     Kind kind_ = Kind::Null;
+    bool isString_ = false;
     std::string key_;
     std::string text_;
     List<Data> items_;

@@ -23,7 +23,8 @@ Data Convert(const Json& json, const std::shared_ptr<const std::string>& file, i
             data.Items().push_back(Convert(element, file, depth + 1));
         }
     } else if (!json.is_null()) {
-        data = Data(Data::Kind::Scalar, json.is_string() ? json.get<std::string>() : json.dump());
+        data = json.is_string() ? Data(Data::Kind::Scalar, json.get<std::string>(), true)
+                                : Data(Data::Kind::Scalar, json.dump());
     }
     data.SetPlace(file, 0);
     return data;

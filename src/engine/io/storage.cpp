@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -49,6 +50,8 @@ public:
     }
 
     bool Sync() const { return fsync(number_) == 0; }
+
+    bool IsOpen() const { return number_ >= 0; }
 
 private:
     int number_;
@@ -191,8 +194,23 @@ bool Files::Exists(std::string_view name) {
     return fs::exists(Folder() / name, error);
 }
 
+Files::Found Files::ReadWhole(std::string_view name) {
+    using enum Found::What;
+    const Descriptor file(Folder() / name, O_RDONLY);
+    if (!file.IsOpen()) {
+        // A missing folder is a first start too; one that may not be searched hides what it holds.
+        const int reason = errno;
+        return reason == ENOENT ? Found{Missing} : Found{Unreadable, {}, std::strerror(reason)};
+    }
+    std::optional<std::string> text = file.ReadAll();
+    if (!text) return {Unreadable, {}, std::strerror(errno)};
+    return {Text, std::move(*text)};
+}
+
 std::optional<std::string> Files::Read(std::string_view name) {
-    return Descriptor(Folder() / name, O_RDONLY).ReadAll();
+    Found found = ReadWhole(name);
+    if (found.what != Found::What::Text) return std::nullopt;
+    return std::move(found.text);
 }
 
 bool Files::Write(std::string_view name, std::string_view text) {

@@ -20,7 +20,21 @@ void Save();
 
 // Whole files in the data folder, by name ("user.dat").
 namespace Files {
+
+// What a reading found. `Missing` only when the folder could be looked into and holds no such file (or there
+// is no folder yet); a file or folder that is there but refuses to be read is `Unreadable`.
+struct Found {
+    enum class What { Text, Missing, Unreadable };
+
+    What what = What::Missing;
+    std::string text;
+    // The system's reason, when unreadable.
+    std::string problem;
+};
+
 bool Exists(std::string_view name);
+Found ReadWhole(std::string_view name);
+// The text only when the whole file could be read.
 std::optional<std::string> Read(std::string_view name);
 // All or nothing, even across a crash: a temporary file, a sync, a rename. False when it failed.
 [[nodiscard]] bool Write(std::string_view name, std::string_view text);

@@ -58,6 +58,8 @@ inline constexpr TextKey POP_TAPTOCLOSE{"POP_TAPTOCLOSE"};
 inline constexpr TextKey TOAST_CLAIMED{"TOAST_CLAIMED"};
 inline constexpr TextKey TOAST_CLAIMEDFAILED{"TOAST_CLAIMEDFAILED"};
 inline constexpr TextKey TOAST_CHUADENNGAY{"TOAST_CHUADENNGAY"};
+inline constexpr TextKey TOAST_SAVEUNREADABLE{"TOAST_SAVEUNREADABLE"};
+inline constexpr TextKey TOAST_SAVEFAILED{"TOAST_SAVEFAILED"};
 inline constexpr TextKey COMMON_YES{"COMMON_YES"};
 inline constexpr TextKey COMMON_NO{"COMMON_NO"};
 inline constexpr TextKey SERVER_NOTFOUND{"SERVER_NOTFOUND"};
