@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/core/data.h"
+
 #include "profile/progress/chest_chapter.h"
 #include "profile/progress/game_progress.h"
 #include "profile/progress/heroes.h"
@@ -80,20 +82,24 @@ TEST_F(Save, AFullDiskKeepsTheLastProfileTellsThePlayerOnceAndTheNextWriteTriesA
         Me().SaveData();
         driver.Wait(0.2f);
     };
+    const auto savedGold = [this] { return Data::TryJson(ReadFile(SavePath())).value()["gold"].Int(); };
     failNextWrite();
     saveGold(1);
-    Do("expect text \"Progress cannot be saved\"\nexpect saved 123456\nwait 3");
+    Do("expect text \"Progress cannot be saved\"\nwait 3");
+    EXPECT_EQ(savedGold(), 123456);
     failNextWrite();
     saveGold(2);
-    Do("expect no-text \"Progress cannot be saved\"\nexpect saved 123456");
+    Do("expect no-text \"Progress cannot be saved\"");
     EXPECT_EQ(driver.errors.Count("Could not write"), 2);
+    EXPECT_EQ(savedGold(), 123456);
 
     saveGold(3);
-    Do("expect saved 3");
+    EXPECT_EQ(savedGold(), 3);
     // A new failure is news again.
     failNextWrite();
     saveGold(4);
-    Do("expect text \"Progress cannot be saved\"\nexpect saved 3");
+    Do("expect text \"Progress cannot be saved\"");
+    EXPECT_EQ(savedGold(), 3);
 }
 
 TEST_F(Save, AFileThatIsNoJsonObjectIsKeptAndANewProfileStartsOnlyWithoutAWholeSaveBeforeIt) {

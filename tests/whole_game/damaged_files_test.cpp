@@ -98,20 +98,26 @@ protected:
         }
     }
 
-    // The profile is loaded, with a warning if it is not what the file said; or the file is kept as it was.
-    void StartOn(const std::string& save, const std::string& preferences) {
+    // The profile is loaded, with a warning if it is not what the file said, and a damaged file is kept as it
+    // was. One that is no JSON object gives back the save before it, which the game keeps beside it.
+    void StartOn(const std::string& before, const std::string& save, const std::string& preferences) {
         for (const auto& file : std::filesystem::directory_iterator(driver.DataFolder()))
             std::filesystem::remove(file);
+        Put("user.dat.last", before);
         Put("user.dat", save);
         Put("prefs.json", preferences);
         driver.Start();
         if (std::filesystem::exists(PathOf("user.dat.damaged-1"))) {
             ++setAside_;
             EXPECT_EQ(ReadFile(PathOf("user.dat.damaged-1")), save);
-        } else {
-            const Data written = Data::TryJson(save).value();
-            EXPECT_EQ(User::Instance()->mDisplayName, written["name"].Text());
-            EXPECT_EQ(User::Instance()->mGold, std::max(written["gold"].Int(), 0));
+        }
+        const std::optional<Data> written = Data::TryJson(save);
+        const Data loaded = written && written->IsMap() ? *written : Data::TryJson(before).value();
+        if (loaded["name"].IsString()) {
+            kept_ += User::Instance()->mDisplayName == loaded["name"].Text();
+        }
+        if (ParseFloat(loaded["gold"].Text())) {
+            EXPECT_EQ(User::Instance()->mGold, std::max(loaded["gold"].Int(), 0));
         }
     }
 
@@ -194,7 +200,8 @@ protected:
 
     void Play(int seed) {
         dice_.seed(seed);
-        std::string save = ReadFile(kSaves[Roll(std::size(kSaves))]);
+        const std::string before = ReadFile(kSaves[Roll(std::size(kSaves))]);
+        std::string save = before;
         std::string preferences = kPreferences;
         std::string& victim = Roll(4) == 0 ? preferences : save;
         victim = Damage(victim);
@@ -202,7 +209,7 @@ protected:
         driver.SetSeed(seed);
         driver.SetClock(1700000000);
         Do(Roll(8) == 0 ? "online off" : "online on");
-        ASSERT_NO_THROW(StartOn(save, preferences));
+        ASSERT_NO_THROW(StartOn(before, save, preferences));
         ASSERT_NO_THROW(PassIntro());
         ASSERT_NO_THROW(VisitScreens());
         ASSERT_NO_THROW(Fight());
@@ -217,19 +224,21 @@ protected:
     }
 
     std::mt19937 dice_;
+    int kept_ = 0;
     int setAside_ = 0;
     int intros_ = 0;
     int screens_ = 0;
     int battles_ = 0;
 };
 
-TEST_F(DamagedFiles, ArePlayedOnOrKeptLong) {
+TEST_F(DamagedFiles, CostNoProfileAndArePlayedOn) {
     const int first = Setting("ABUSE_SEED", 1);
     const int runs = Setting("ABUSE_RUNS", 60);
     for (int seed = first; seed < first + runs && !HasFailure(); ++seed)
         Play(seed);
-    fmt::print("{} files: {} set aside, {} intros, {} screens, {} battles\n", runs, setAside_, intros_,
-               screens_, battles_);
+    fmt::print("{} files: {} profiles kept ({} damaged saves set aside), {} intros, {} screens, {} battles\n",
+               runs, kept_, setAside_, intros_, screens_, battles_);
+    EXPECT_EQ(kept_, runs);
     EXPECT_GE(screens_, runs);
 }
 

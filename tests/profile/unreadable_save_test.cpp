@@ -1,0 +1,163 @@
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "drive/script.h"
+#include "profile/save_file.h"
+#include "profile_test.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCannotReadContent = 77;
+
+// A player's files that refuse to be read or written. Permissions do not hold for root, which CI runs as, so
+// there the game is played by another user in a process of its own.
+class Unreadable : public ProfileTest {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0) return;
+        const passwd* player = getpwnam("nobody");
+        if (!player) GTEST_SKIP() << "These need a user other than root to play, and there is no \"nobody\"";
+        player_ = {player->pw_uid, player->pw_gid};
+        // The player's folders stand in the test's.
+        chmod(root_.Path().c_str(), 0711);
+    }
+
+    // A folder of the player's own; with a copy of the veteran's save when asked.
+    std::string Folder(const std::string& name, bool withSave) const {
+        const std::string path = root_.Path() + "/" + name;
+        fs::create_directory(path);
+        if (withSave) std::ofstream(path + "/user.dat") << Veteran();
+        if (player_) {
+            for (const std::string& file : {path, path + "/user.dat"}) {
+                if (fs::exists(file) && chown(file.c_str(), player_->first, player_->second) != 0) {
+                    ADD_FAILURE() << "could not give " << file << " to the player";
+                }
+            }
+        }
+        return path;
+    }
+
+    // Runs `play` as the player, on a game of its own over `folder`.
+    void AsPlayer(const std::string& folder, const std::function<void(drive::Driver&)>& play) {
+        if (!player_) {
+            drive::Driver game(folder);
+            return play(game);
+        }
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int code = 1;
+            if (setgroups(0, nullptr) == 0 && setgid(player_->second) == 0 && setuid(player_->first) == 0) {
+                if (access("content", R_OK | X_OK) != 0) _exit(kCannotReadContent);
+                try {
+                    drive::Driver game(folder);
+                    play(game);
+                    game.Quit();
+                } catch (const std::exception& error) {
+                    ADD_FAILURE() << error.what();
+                }
+                code = HasFailure() ? 1 : 0;
+            }
+            std::fflush(nullptr);
+            _exit(code);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotReadContent) {
+            GTEST_SKIP() << "The game's content cannot be read by \"nobody\"";
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player's game failed, as told above";
+    }
+
+    static void Run(drive::Driver& game, const std::string& script) {
+        std::istringstream lines(script);
+        drive::RunScript(game, lines, "script");
+    }
+
+    // Gold earned and a save asked for, as any reward does.
+    static void Earn(drive::Driver& game) {
+        Me().mGold += 5;
+        Me().SaveData();
+        game.Wait(0.3f);
+    }
+
+    // The game's files in the folder, beside the preferences.
+    static List<std::string> SaveFiles(const std::string& folder) {
+        List<std::string> names;
+        for (const auto& file : fs::directory_iterator(folder)) {
+            const std::string name = file.path().filename();
+            if (name.starts_with(SaveFile::kFileName)) names.push_back(name);
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    TempFolder root_;
+    std::optional<std::pair<uid_t, gid_t>> player_;
+};
+
+TEST_F(Unreadable, ASaveThatRefusesToBeReadIsNeitherMovedNorWrittenOver) {
+    const std::string folder = Folder("home", true);
+    chmod((folder + "/user.dat").c_str(), 0);
+    AsPlayer(folder, [](drive::Driver& game) {
+        game.errors.Allow("Could not read user.dat");
+        Run(game, "online off\nstart\nwait 1\nexpect text \"Your saved game cannot be read\"");
+        Earn(game);
+        Run(game, "wait 3");
+        Earn(game);
+        Run(game, "expect no-text \"Your saved game cannot be read\"");
+        EXPECT_EQ(game.errors.Count("Could not read user.dat"), 1);
+    });
+    chmod((folder + "/user.dat").c_str(), 0600);
+    EXPECT_EQ(SaveFiles(folder), List<std::string>{"user.dat"});
+    EXPECT_EQ(ReadFile(folder + "/user.dat"), Veteran());
+}
+
+TEST_F(Unreadable, AFolderThatCouldNotBeLookedIntoKeepsItsSaveWhenItComesBack) {
+    for (const bool withSave : {true, false}) {
+        const std::string folder = Folder(withSave ? "mended" : "empty", withSave);
+        chmod(folder.c_str(), 0);
+        AsPlayer(folder, [&folder](drive::Driver& game) {
+            game.errors.Allow("Could not read user.dat");
+            Run(game, "online off\nstart\nwait 1\nexpect text \"Your saved game cannot be read\"");
+            EXPECT_EQ(Me().mGold, 0);
+            chmod(folder.c_str(), 0700);
+            Earn(game);
+        });
+        if (withSave) {
+            EXPECT_EQ(SaveFiles(folder), List<std::string>{"user.dat"});
+            EXPECT_EQ(ReadFile(folder + "/user.dat"), Veteran());
+        } else {
+            // Nothing was there to be written over.
+            EXPECT_NE(ReadFile(folder + "/user.dat").find(R"("gold":5,)"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(Unreadable, AReadOnlyFolderIsPlayedOnAndThePlayerIsToldThatNothingIsSaved) {
+    const std::string folder = Folder("readonly", true);
+    chmod(folder.c_str(), 0500);
+    AsPlayer(folder, [](drive::Driver& game) {
+        game.errors.Allow("Could not write user.dat");
+        Run(game, "online off\nstart");
+        EXPECT_EQ(Me().mGold, 123456);
+        Earn(game);
+        Run(game, "expect text \"Progress cannot be saved\"");
+    });
+    chmod(folder.c_str(), 0700);
+    EXPECT_EQ(SaveFiles(folder), List<std::string>{"user.dat"});
+    EXPECT_EQ(ReadFile(folder + "/user.dat"), Veteran());
+}
+
+}  // namespace
+}  // namespace game
