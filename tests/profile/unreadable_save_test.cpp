@@ -76,7 +76,8 @@ protected:
         if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotReadContent) {
             GTEST_SKIP() << "The game's content cannot be read by \"nobody\"";
         }
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player's game failed, as told above";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the player's game failed, as told above";
     }
 
     static void Run(drive::Driver& game, const std::string& script) {
@@ -111,11 +112,11 @@ TEST_F(Unreadable, ASaveThatRefusesToBeReadIsNeitherMovedNorWrittenOver) {
     chmod((folder + "/user.dat").c_str(), 0);
     AsPlayer(folder, [](drive::Driver& game) {
         game.errors.Allow("Could not read user.dat");
-        Run(game, "online off\nstart\nwait 1\nexpect text \"Your saved game cannot be read\"");
+        Run(game, "online off\nstart\nwait 1\nexpect text \"Save cannot be read\"");
         Earn(game);
         Run(game, "wait 3");
         Earn(game);
-        Run(game, "expect no-text \"Your saved game cannot be read\"");
+        Run(game, "expect no-text \"Save cannot be read\"");
         EXPECT_EQ(game.errors.Count("Could not read user.dat"), 1);
     });
     chmod((folder + "/user.dat").c_str(), 0600);
@@ -129,7 +130,7 @@ TEST_F(Unreadable, AFolderThatCouldNotBeLookedIntoKeepsItsSaveWhenItComesBack) {
         chmod(folder.c_str(), 0);
         AsPlayer(folder, [&folder](drive::Driver& game) {
             game.errors.Allow("Could not read user.dat");
-            Run(game, "online off\nstart\nwait 1\nexpect text \"Your saved game cannot be read\"");
+            Run(game, "online off\nstart\nwait 1\nexpect text \"Save cannot be read\"");
             EXPECT_EQ(Me().mGold, 0);
             chmod(folder.c_str(), 0700);
             Earn(game);

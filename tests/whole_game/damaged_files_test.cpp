@@ -113,12 +113,17 @@ protected:
         }
         const std::optional<Data> written = Data::TryJson(save);
         const Data loaded = written && written->IsMap() ? *written : Data::TryJson(before).value();
+        // What is left of the name and the gold shows whose profile this is.
+        bool isKept = true;
         if (loaded["name"].IsString()) {
-            kept_ += User::Instance()->mDisplayName == loaded["name"].Text();
+            EXPECT_EQ(User::Instance()->mDisplayName, loaded["name"].Text());
+            isKept &= User::Instance()->mDisplayName == loaded["name"].Text();
         }
         if (ParseFloat(loaded["gold"].Text())) {
             EXPECT_EQ(User::Instance()->mGold, std::max(loaded["gold"].Int(), 0));
+            isKept &= User::Instance()->mGold == std::max(loaded["gold"].Int(), 0);
         }
+        kept_ += isKept;
     }
 
     static bool IsAtHome() {
