@@ -220,9 +220,8 @@ bool SaveFile::Load(User& user) {
         backup_ = before.text;
         if (LoadFrom(user, kBackupName, before.text)) return true;
     }
-    if (last.what == Text) {
-        Log::Warning("[Save] Starting a new profile, because {} is damaged and no save before it is whole",
-                     kFileName);
+    if (last.what == Text || before.what == Text) {
+        Log::Warning("[Save] Starting a new profile, because no save in the folder is whole");
     } else {
         mustFindNoSave_ = true;
     }

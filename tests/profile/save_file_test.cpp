@@ -148,6 +148,25 @@ TEST_F(Save, WithoutTheLastSaveTheOneBeforeItLoads) {
     std::filesystem::remove(SavePath());
     Do("start");
     EXPECT_EQ(SaveFile::Text(Me()), Veteran());
+
+    // Nor is a damaged one in the way of a new profile.
+    driver.Quit();
+    std::filesystem::remove(SavePath());
+    std::ofstream(SavePath() + ".last") << "{";
+    Do("start\nwait 0.3");
+    EXPECT_EQ(Me().mGold, 0);
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+}
+
+TEST_F(Save, ASaveThatAppearsAfterTheStartIsNotWrittenOver) {
+    driver.errors.Allow("has appeared");
+    Do("online off\nstart");
+    // A home folder that came late, say.
+    std::ofstream(SavePath()) << Veteran();
+    Do("wait 1\nexpect text \"Save cannot be read\"");
+    driver.Quit();
+    EXPECT_EQ(ReadFile(SavePath()), Veteran());
+    EXPECT_FALSE(std::filesystem::exists(SavePath() + ".last"));
 }
 
 // The text of one section as the file has it: each ends its line.
