@@ -5,6 +5,7 @@
 #include "battle_screens/perks/perk_slots.h"
 #include "engine/ui/image.h"
 #include "framework/core/text_utils.h"
+#include "framework/native/ads_manager.h"
 #include "framework/ui/menu.h"
 #include "perk_test.h"
 #include "profile/user.h"
@@ -115,6 +116,33 @@ TEST_F(PerkPopups, ClosingABoxSpendsTheFreePickButNotTheNextRefresh) {
     OpenBox();
     Do("expect node PopupRandomBoxPerk/iconAds\n expect node PopupRandomBoxPerk/btnReroll");
     EXPECT_EQ(CardsTaken(), 0);
+}
+
+TEST_F(PerkPopups, OnlyAWholeVideoOfTheRefreshsOwnPlacementDrawsNewCards) {
+    const struct {
+        int state;
+        int placement;
+        bool redraws;
+        const char* toast;
+    } kResults[]{
+        {AdsManager::ADS_S_NOT_COM_C, 3, false, "You must watch full video"},
+        {AdsManager::ADS_S_COM_C, AdsManager::kNoPlacement, false, nullptr},
+        {AdsManager::ADS_S_COM_C, 20, false, nullptr},
+        {AdsManager::ADS_S_DID_CLICK_C, 3, false, nullptr},
+        {AdsManager::ADS_S_COM_C, 3, true, nullptr},
+    };
+    OpenBox();
+    const Ref<PopupRandomBoxPerk> popup = PopupUI::Instance()->Top().As<PopupRandomBoxPerk>();
+    ASSERT_TRUE(popup);
+    for (const auto& [state, placement, redraws, toast] : kResults) {
+        SCOPED_TRACE(fmt::format("state {}, placement {}", state, placement));
+        popup->OnCallBackShowGift(state, 0, placement);
+        Do("wait 0.2");
+        Do(redraws ? "expect no-node PopupRandomBoxPerk/btnReroll"
+                   : "expect node PopupRandomBoxPerk/btnReroll");
+        if (toast) Do(fmt::format("expect text \"{}\"", toast));
+    }
+    EXPECT_EQ(core->statusGame, TypeStatusGame::Pause);
 }
 
 TEST_F(PerkPopups, TheLevelUpRowsLoseTheActivesThatASpecialCardUsesUp) {

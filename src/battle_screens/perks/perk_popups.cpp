@@ -5,7 +5,9 @@
 #include "battle_screens/perks/card_perk_element.h"
 #include "battle_screens/perks/gacha_controller.h"
 #include "engine/scene/fields.h"
+#include "framework/core/text_utils.h"
 #include "framework/native/ads_manager.h"
+#include "framework/ui/dialog_toast.h"
 
 namespace game {
 
@@ -92,8 +94,20 @@ void PopupRandomBoxPerk::OnCardTapped(int id) {
 }
 
 void PopupRandomBoxPerk::CallRefreshAds() {
-    AdsManager::Instance()->WatchVideo(
-        this, [this] { Reroll(); }, kRefreshPlacement);
+    const auto onResult = [this](int state, int type, int typeInGame) {
+        OnCallBackShowGift(state, type, typeInGame);
+    };
+    if (!AdsManager::Instance()->ShowGift(this, onResult, kRefreshPlacement)) {
+        DialogToast::Ins->ShowToast(TextUtils::ADS_NOADS);
+    }
+}
+
+void PopupRandomBoxPerk::OnCallBackShowGift(int state, int /*type*/, int typeInGame) {
+    if (state == AdsManager::ADS_S_NOT_COM_C) {
+        DialogToast::Ins->ShowToast(TextUtils::ADS_FULLVIDEO);
+    } else if (state == AdsManager::ADS_S_COM_C && typeInGame == kRefreshPlacement) {
+        Reroll();
+    }
 }
 
 }  // namespace game

@@ -45,6 +45,10 @@ public:
     void OnEnable() override;
     void OnCloseClick() override;
 
+    // What the ad manager says of the refresh's video: only one watched to the end for the refresh's own
+    // placement draws new cards; any other answer leaves them as they are.
+    void OnCallBackShowGift(int state, int type, int typeInGame);
+
 private:
     void OnCardTapped(int id) override;
     void CallRefreshAds();
