@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/core/text_utils.h"
 #include "framework/ui/menu.h"
+#include "home/blacksmith/gear_rack.h"
 #include "home/blacksmith/merge_tab.h"
 #include "home/blacksmith/screen_blacksmith.h"
 #include "profile/gear/equipment.h"
@@ -146,6 +147,43 @@ TEST_F(Blacksmith, EverySkillThatAMergeUnlocksFitsInBothLanguages) {
                 tab.Pick(Give(kind, star, 9));
                 Do("wait 0.02\n expect-texts-fit");
             }
+        }
+    }
+}
+
+// A worn item's "Equipped" tag sits above its star marks, at a size that reads, on both tabs.
+TEST_F(Blacksmith, TheEquippedTagLeavesTheStarMarksInSight) {
+    for (const int language : {kVietnamese, kEnglish}) {
+        Me().mLanguage = language;
+        Owned().clear();
+        for (const int star : {3, 6, 10, 15}) {
+            Give(ToInt(IronSword), star, 4)->mUsing = 1;
+        }
+        Open();
+        // An item at the top star is no merge's main item.
+        const struct {
+            std::string_view tab, list;
+            int worn;
+        } tabs[] = {{"tabFuse", "tabLst1", 3}, {"tabBreakdown", "rack", 4}};
+        for (const auto& [tab, list, worn] : tabs) {
+            SCOPED_TRACE(fmt::format("language {}, {}", language, tab));
+            Do(fmt::format("tap ScreenBlacksmith/{}\n wait 0.1", tab));
+            int tags = 0;
+            for (const auto& cell :
+                 FindNode(fmt::format("ScreenBlacksmith/{}", list))->GetAllInChildren<SmithCell>()) {
+                if (!cell->IsActive() || !cell->item || !cell->item->IsWorn()) continue;
+                const Node& tag = *cell->txtEquipedHolder;
+                ASSERT_TRUE(tag.IsActive());
+                ++tags;
+                for (const Ref<Node>& star : cell->node->Find("stars")->Children()) {
+                    const bool isCovered = star->IsActive() && tag.WorldRect().Overlaps(star->WorldRect());
+                    EXPECT_FALSE(isCovered) << star->name;
+                }
+                const Label& label = *tag.GetInChildren<Label>();
+                EXPECT_LE(label.PreferredSize().x, label.node->Size().x) << label.PlainText();
+                EXPECT_GE(label.size * label.node->WorldScale().y, 32);
+            }
+            EXPECT_EQ(tags, worn);
         }
     }
 }
