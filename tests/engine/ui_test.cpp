@@ -142,6 +142,44 @@ TEST_F(Labels, TheDrawnSizeIsTheSmallestLetterShrunkAndScaled) {
     EXPECT_NEAR(label->DrawnRect().Size().x, width / 4, 1);
 }
 
+// In a box that shrinks them to four lines: each paragraph keeps its two lines.
+TEST_F(Labels, NoParagraphEndsInALoneWordWhereASecondCanJoinIt) {
+    const std::string modifier =
+        "When HP is above 50%, increase ATK by <#7CDD30>30%</color>\nWhen HP is below 50%, increase "
+        "movement speed by <#7CDD30>30%</color>";
+    const struct {
+        std::string text;
+        bool noLoneWord;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {modifier,
+         false,
+         {"When HP is above 50%, increase ATK by", "30%", "When HP is below 50%, increase",
+          "movement speed by 30%"}},
+        {modifier,
+         true,
+         {"When HP is above 50%, increase ATK", "by 30%", "When HP is below 50%, increase",
+          "movement speed by 30%"}},
+        // No second word can come down without a line more.
+        {"Go internationalisations counterrevolutionaries",
+         true,
+         {"Go internationalisations", "counterrevolutionaries"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text + (row.noLoneWord ? ", no lone word" : ""));
+        const auto label = Make("{size: [676, 152], Label: {size: 38}}")->Get<Label>();
+        label->noLoneWord = row.noLoneWord;
+        label->text = row.text;
+        EXPECT_EQ(label->Lines(), row.lines);
+    }
+}
+
+TEST_F(Labels, LinesAreReadBackInUtf8) {
+    const auto label = Make("{size: [2000, 100], Label: {noLoneWord: true}}")->Get<Label>();
+    label->text = "Khi HP dưới 50%, <size=20>tốc độ</size> tăng 30%\n€𝄞";
+    EXPECT_EQ(label->Lines(), (std::vector<std::string>{"Khi HP dưới 50%, tốc độ tăng 30%", "€𝄞"}));
+}
+
 TEST_F(Images, ASlicedBarKeepsItsEndsRound) {
     WriteContent("Test/Bar.svg",
                  R"(<svg width="60" height="60" viewBox="0 0 60 60" data-slice="20 20 20 20"></svg>)");

@@ -14,6 +14,19 @@ float LimitOf(float extent) {
     return extent > 0 ? extent + 0.1f : kNoLimit;
 }
 
+void AppendUtf8(std::string& text, char32_t code) {
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+        return;
+    }
+    constexpr unsigned char kLead[] = {0, 0xc0, 0xe0, 0xf0};
+    const int trailing = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    text += static_cast<char>(kLead[trailing] | (code >> (6 * trailing)));
+    for (int i = trailing - 1; i >= 0; --i) {
+        text += static_cast<char>(0x80 | ((code >> (6 * i)) & 0x3f));
+    }
+}
+
 Color Greyed(Color color) {
     const float light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     return {light, light, light, color.a};
@@ -29,22 +42,24 @@ Vec2 AlignPoint(Align align) {
 
 void Label::Describe(Fields& fields) {
     Graphic::Describe(fields);
-    OPTIONAL(text, font, size, minSize, outline, outlineColor, align, wrap);
+    OPTIONAL(text, font, size, minSize, outline, outlineColor, align, wrap, noLoneWord);
 }
 
 const Label::Typeset& Label::Current() const {
     Typeset& set = typeset_;
     const Vec2 box = node->Size();
     const bool sameLetters = set.text == text && set.font == font && set.size == size;
-    if (sameLetters && set.box == box && set.minSize == minSize && set.wrap == wrap) return set;
+    if (sameLetters && set.box == box && set.minSize == minSize && set.wrap == wrap &&
+        set.noLoneWord == noLoneWord)
+        return set;
 
     auto letters = sameLetters ? std::move(set.letters) : ReadRichText(text, font, size);
-    set = {text, font, size, minSize, wrap, box, std::move(letters), {}};
+    set = {text, font, size, minSize, wrap, noLoneWord, box, std::move(letters), {}};
     if (size <= 0) return set;
     const Vec2 limit{LimitOf(box.x), LimitOf(box.y)};
     set.block = BreakLines(set.letters, font, kNoLimit);
     set.preferred.x = set.block.size.x;
-    if (wrap && set.preferred.x > limit.x) set.block = BreakLines(set.letters, font, limit.x);
+    if (wrap && set.preferred.x > limit.x) set.block = BreakLines(set.letters, font, limit.x, noLoneWord);
     set.preferred.y = set.block.size.y;
 
     // The air above the first line and below the last may stick out.
@@ -56,7 +71,7 @@ const Label::Typeset& Label::Current() const {
         if (!set.overflows || tried <= smallest) return set;
         tried = std::max(tried - 1, smallest);
         set.scale = tried / size;
-        if (wrap) set.block = BreakLines(set.letters, font, limit.x / set.scale);
+        if (wrap) set.block = BreakLines(set.letters, font, limit.x / set.scale, noLoneWord);
     }
 }
 
@@ -109,6 +124,18 @@ Vec2 Label::PreferredSize() const {
 
 std::string Label::PlainText() const {
     return WithoutTags(text);
+}
+
+std::vector<std::string> Label::Lines() const {
+    const Typeset& set = Current();
+    std::vector<std::string> lines;
+    for (const TextLine& line : set.block.lines) {
+        std::string& plain = lines.emplace_back();
+        for (int i = line.begin; i < line.end; ++i) {
+            AppendUtf8(plain, set.letters[i].code);
+        }
+    }
+    return lines;
 }
 
 bool Label::Overflows() const {

@@ -23,6 +23,9 @@ public:
     Color outlineColor = Color::Hex(0x2b1d3a);
     Align align = Align::Center;
     bool wrap = true;
+    // A wrapped paragraph does not end in a line of one word, where a second one can join it without
+    // taking another line.
+    bool noLoneWord = false;
 
     // Cream.
     Label() { color = Color::Hex(0xfff6dd); }
@@ -34,6 +37,8 @@ public:
     // At the full size: the width without wrapping, and the height when wrapped to the node's width.
     Vec2 PreferredSize() const;
     std::string PlainText() const;
+    // The lines as drawn, without tags.
+    std::vector<std::string> Lines() const;
     // Whether the text is too large for the node even at `minSize`.
     bool Overflows() const;
     // The height of its smallest letter as drawn, in the pixels of the world (the canvas, for the UI): after
@@ -50,6 +55,7 @@ private:
         float size = 0;
         float minSize = 0;
         bool wrap = false;
+        bool noLoneWord = false;
         Vec2 box{0, 0};
 
         std::vector<Letter> letters;

@@ -82,6 +82,34 @@ TextLine TakeLine(const std::vector<Letter>& letters, int begin, float width, in
     return line.width > width && wordStart == line.end ? wholeWords : line;
 }
 
+bool EndsParagraph(const std::vector<Letter>& letters, int end) {
+    return end >= static_cast<int>(letters.size()) || letters[end].code == U'\n';
+}
+
+// The lines of the paragraph that begins at `begin`.
+std::vector<TextLine> ParagraphLines(const std::vector<Letter>& letters, int begin, float width) {
+    std::vector<TextLine> lines;
+    do {
+        lines.push_back(TakeLine(letters, begin, width, begin));
+    } while (!EndsParagraph(letters, lines.back().end));
+    return lines;
+}
+
+bool HoldsOneWord(const std::vector<Letter>& letters, const TextLine& line) {
+    return std::none_of(letters.begin() + line.begin, letters.begin() + line.end,
+                        [](const Letter& letter) { return letter.code == U' '; });
+}
+
+// At most `width`: a little less than the line before a lone last word, when that carries a word down to it
+// and takes no more lines.
+float WidthWithoutLoneWord(const std::vector<Letter>& letters, int begin, float width) {
+    const std::vector<TextLine> lines = ParagraphLines(letters, begin, width);
+    if (lines.size() < 2 || !HoldsOneWord(letters, lines.back()) || HoldsOneWord(letters, lines.end()[-2]))
+        return width;
+    const float narrower = lines.end()[-2].width - 0.5f;
+    return ParagraphLines(letters, begin, narrower).size() == lines.size() ? narrower : width;
+}
+
 }  // namespace
 
 std::vector<Letter> ReadRichText(std::string_view text, Font font, float size) {
@@ -116,10 +144,13 @@ std::string WithoutTags(std::string_view text) {
     return plain;
 }
 
-TextBlock BreakLines(const std::vector<Letter>& letters, Font font, float width) {
+TextBlock BreakLines(const std::vector<Letter>& letters, Font font, float width, bool noLoneWord) {
     TextBlock block;
+    float paragraphWidth = width;
     for (int next = 0; next < static_cast<int>(letters.size());) {
-        TextLine line = TakeLine(letters, next, width, next);
+        const bool beginsParagraph = next == 0 || letters[next - 1].code == U'\n';
+        if (noLoneWord && beginsParagraph) paragraphWidth = WidthWithoutLoneWord(letters, next, width);
+        TextLine line = TakeLine(letters, next, paragraphWidth, next);
         float size = letters[line.begin].size;
         for (int i = line.begin; i < line.end; ++i) {
             size = std::max(size, letters[i].size);

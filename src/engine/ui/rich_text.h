@@ -38,7 +38,9 @@ inline constexpr float kLineHeight = 1.2f;
 // What only looks like a tag stays as text, and bytes that are no UTF-8 become question marks.
 std::vector<Letter> ReadRichText(std::string_view text, Font font, float size);
 std::string WithoutTags(std::string_view text);
-// Breaks at line feeds, and at blanks where a line would pass `width`; never inside a word.
-TextBlock BreakLines(const std::vector<Letter>& letters, Font font, float width);
+// Breaks at line feeds, and at blanks where a line would pass `width`; never inside a word. With
+// `noLoneWord`, a paragraph that would end in a line of one word carries a second word down to it, as long as
+// that takes no more lines.
+TextBlock BreakLines(const std::vector<Letter>& letters, Font font, float width, bool noLoneWord = false);
 
 }  // namespace engine
