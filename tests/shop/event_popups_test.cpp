@@ -1,6 +1,7 @@
 #include "battle/core/core_game.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "framework/core/text_utils.h"
 #include "framework/ui/menu.h"
 #include "profile/challenges/daily_challenge.h"
 #include "profile/events/quests.h"
@@ -102,6 +103,51 @@ TEST_F(EventPopups, OnlyTheFirstTwoChaptersPictureTheDailyChallenge) {
     EXPECT_EQ(pictures(1, 2), second);
     // A later chapter keeps what the last showing had.
     EXPECT_EQ(pictures(3, 1), second);
+}
+
+// Through the whole of its bob, the boss of every pictured map stays inside the banner, clear of the title.
+TEST_F(EventPopups, EveryBossOfTheDailyChallengeStandsInsideItsBanner) {
+    const struct { int chapter, maps; } chapters[] = {{0, 3}, {1, 4}};
+    for (const auto& [chapter, maps] : chapters) {
+        for (int map = 0; map < maps; ++map) {
+            SCOPED_TRACE(fmt::format("chapter {}, map {}", chapter, map));
+            Me().mGamePrg->mCurrChapter = chapter;
+            Me().mGamePrg->mCurrMap = map;
+            Open<PopupDailyChallenge>();
+            const Rect banner = FindNode("PopupDailyChallenge/banner")->WorldRect();
+            for (int look = 0; look < 14; ++look) {
+                const Rect boss = FindNode("PopupDailyChallenge/bossImg")->WorldRect();
+                EXPECT_TRUE(boss.min.x >= banner.min.x && boss.min.y >= banner.min.y &&
+                            boss.max.x <= banner.max.x && boss.max.y <= banner.max.y)
+                    << "the boss reaches " << boss.max.y << ", the banner " << banner.max.y;
+                driver.Wait(0.2f);
+            }
+            Do("tap PopupDailyChallenge/btnClose\nwait 0.6");
+        }
+    }
+}
+
+// A modifier that wraps keeps at least two words on each line, in both languages.
+TEST_F(EventPopups, NoModifierLeavesAWordOnALineOfItsOwn) {
+    Open<PopupDailyChallenge>();
+    DailyChallenge& today = *Me().mDailyChalenge;
+    auto& controller = *FindFirst<DailyChallengeController>();
+    for (const int language : {kVietnamese, kEnglish}) {
+        Me().mLanguage = language;
+        for (int modifier = 0; modifier <= ToInt(TypeDailyChallenge::SpawnMiniBoss124); ++modifier) {
+            const bool forHero = modifier < ToInt(TypeDailyChallenge::ShieldBlockDamage);
+            (forHero ? today.mIdBuffHero : today.mIdBuffEnemy) = static_cast<TypeDailyChallenge>(modifier);
+            controller.InitData();
+            const Label& label =
+                *FindNode(forHero ? "PopupDailyChallenge/heroSide" : "PopupDailyChallenge/enemySide")
+                     ->Find("text")
+                     ->Get<Label>();
+            for (const std::string& line : label.Lines()) {
+                EXPECT_NE(line.find(' '), std::string::npos)
+                    << "language " << language << ": \"" << line << "\" of " << label.PlainText();
+            }
+        }
+    }
 }
 
 TEST_F(EventPopups, AClosingPopupTakesNoClaimAndOpensWholeAgain) {

@@ -54,7 +54,7 @@ std::string RequirementOf(int chest) {
 REGISTER_COMPONENT(DailyChallengeController);
 
 void DailyChallengeController::Describe(Fields& fields) {
-    REQUIRED(txtMode_, chests_, mProIn_, costTxt_, mapImg_, bossImg_, dataChapter_);
+    REQUIRED(txtMode_, chests_, mProIn_, costTxt_, mapImg_, bossImg_, bossArea_, dataChapter_);
     HANDLER(OpenPlay);
 }
 
@@ -91,6 +91,12 @@ void DailyChallengeController::InitVisualMap() {
         bossImg_->sprite = chapter.childChapterSprsBoss[progress.mCurrMap];
     }
     bossImg_->SetNativeSize();
+    // Bosses differ in size and shape: each is made as large as its area allows, which keeps it clear of
+    // the title above.
+    const Vec2 native = bossImg_->node->Size();
+    const Vec2 area = bossArea_->Size();
+    if (native.x > 0 && native.y > 0)
+        bossImg_->node->SetScale(std::min(area.x / native.x, area.y / native.y));
 }
 
 void DailyChallengeController::OpenPlay() {

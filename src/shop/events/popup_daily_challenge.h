@@ -29,6 +29,8 @@ private:
     Ref<Label> costTxt_;
     Ref<Image> mapImg_;
     Ref<Image> bossImg_;
+    // Where the boss stands, and as large as it is drawn.
+    Ref<Node> bossArea_;
     Asset<DataChapter> dataChapter_;
 };
 
