@@ -129,6 +129,39 @@ TEST_F(Tutorial, QuittingAtTheResultResumesAtTheCharacterTabEvenOffline) {
     EXPECT_EQ(Saved(), "FinishTutorial");
 }
 
+// At either result the hand points at the way home from below, clear of the damage button above it, and
+// stays mostly on the screen.
+class HandAtTheResult : public Tutorial, public testing::WithParamInterface<bool> {};
+
+TEST_P(HandAtTheResult, LeavesTheDamageButtonInSight) {
+    const bool wins = GetParam();
+    BeginFirstBattle();
+    OpenFirstLevelUp();
+    Do("tap PopupPerkGacha/card");
+    if (wins) {
+        Core().WinGame();
+        Do("until 5 PopupVictory");
+    } else {
+        Die();
+    }
+    Do("until-reachable 2 Tutorial/btnPointer");
+    const std::string panel = wins ? "PopupVictory" : "PopupFail";
+    const Rect damage = drive::screen::FindNode(panel + "/btnDamage")->WorldRect();
+    const Rect home = drive::screen::FindNode(panel + "/btnHome")->WorldRect();
+    // Through the whole of a tap.
+    for (int look = 0; look < 6; ++look) {
+        const Rect hand = drive::screen::FindNode("Tutorial/hand")->WorldRect();
+        EXPECT_FALSE(hand.Overlaps(damage));
+        EXPECT_LT(hand.max.y, damage.min.y);
+        EXPECT_GT(hand.Center().y, 0);
+        EXPECT_TRUE(hand.Contains(home.Center()) || hand.Overlaps(home));
+        driver.Wait(0.2f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, HandAtTheResult, testing::Bool(),
+                         [](const auto& wins) { return wins.param ? "Victory" : "Defeat"; });
+
 TEST_F(Tutorial, ADeathBeforeTheFirstLevelUpLeavesThePlayerFreeAndTheTutorialToCome) {
     BeginFirstBattle();
     Die();

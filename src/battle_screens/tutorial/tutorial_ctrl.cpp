@@ -14,8 +14,10 @@ namespace {
 // The main script's steps up to this one need the intro and the first battle.
 constexpr int kLastBattleStep = 2;
 
-// The hand comes from below, but from above for a target under this height; it leans towards the middle.
-constexpr float kLowTarget = 300;
+// The hand comes from below, so that it covers nothing above the target, such as the result popups' damage
+// button over their home button. Only a target lower than this, the bottom bar's tabs, has it come from
+// above, where it would otherwise hang mostly off the screen. It leans towards the middle.
+constexpr float kLowTarget = 200;
 constexpr float kHandLean = 20;
 
 List<std::string> StepsOf(std::string_view script) {
