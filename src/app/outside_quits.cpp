@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <utility>
@@ -18,6 +19,8 @@ volatile std::sig_atomic_t hungUp = 0;
 ::Window watched = 0;
 bool windowLost = false;
 XErrorHandler passOn = nullptr;
+XIOErrorHandler passOnLoss = nullptr;
+std::function<void()> quitOnLoss;
 
 void OnHangUp(int) {
     hungUp = 1;
@@ -34,6 +37,15 @@ int OnXError(Display* display, XErrorEvent* error) {
     return passOn ? passOn(display, error) : 0;
 }
 
+// Another program killed the game's connection to the display (as a window manager's forced close does).
+// Xlib ends the process once this returns, so the quit is made here: no display call may follow.
+int OnXConnectionLost(Display* display) {
+    if (!quitOnLoss) return passOnLoss ? passOnLoss(display) : 0;
+    engine::Log::Info("The connection to the display was closed: quitting");
+    std::exchange(quitOnLoss, nullptr)();
+    _exit(0);
+}
+
 }  // namespace
 
 OutsideQuits::OutsideQuits() {
@@ -42,10 +54,16 @@ OutsideQuits::OutsideQuits() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGHUP, &action, nullptr);
     passOn = XSetErrorHandler(OnXError);
+    passOnLoss = XSetIOErrorHandler(OnXConnectionLost);
 }
 
 OutsideQuits::~OutsideQuits() {
     signal(SIGHUP, SIG_DFL);
+    quitOnLoss = nullptr;
+}
+
+void OutsideQuits::OnDisplayLost(std::function<void()> quit) {
+    quitOnLoss = std::move(quit);
 }
 
 void OutsideQuits::Watch(uint32_t windowId) {

@@ -33,6 +33,7 @@ void Window::Serve(Host& host) {
 }
 
 void Window::Run(Engine& game) {
+    outsideQuits_.OnDisplayLost([&game] { game.Quit(); });
     FramePacer pacer;
     auto last = Clock::now();
     while (true) {
@@ -60,6 +61,7 @@ void Window::Run(Engine& game) {
         renderer_.Draw();
         renderer_.Present();
     }
+    outsideQuits_.OnDisplayLost(nullptr);
     game.Quit();
 }
 

@@ -207,8 +207,9 @@ public:
 
     bool IsOpen() const { return display_ != nullptr; }
 
-    // Destroys the top-level window of that title, as another program can; answers whether there was one.
-    bool Destroy(const std::string& title) {
+    // Destroys the top-level window of that title, as another program can, or closes the connection of the
+    // program that made it, as a window manager's forced close does; answers whether there was one.
+    bool Destroy(const std::string& title, bool itsConnection = false) {
         ::Window root, parent, *children = nullptr;
         unsigned count = 0;
         XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
@@ -217,7 +218,8 @@ public:
             char* name = nullptr;
             if (XFetchName(display_, children[child], &name) && name) {
                 if (title == name) {
-                    XDestroyWindow(display_, children[child]);
+                    itsConnection ? XKillClient(display_, children[child])
+                                  : XDestroyWindow(display_, children[child]);
                     found = true;
                 }
                 XFree(name);
@@ -239,6 +241,13 @@ TEST_F(QuitFromOutside, AWindowDestroyedByAnotherProgramSavesAtOnce) {
     VirtualDisplay display;
     if (!display.IsOpen()) GTEST_SKIP() << "Xvfb could not be started";
     PlayAndEnd({"DISPLAY=" + display.name}, [&](Process&) { EXPECT_TRUE(display.Destroy("Dunmarrow")); });
+}
+
+TEST_F(QuitFromOutside, AConnectionToTheDisplayClosedByAnotherProgramSavesAtOnce) {
+    VirtualDisplay display;
+    if (!display.IsOpen()) GTEST_SKIP() << "Xvfb could not be started";
+    PlayAndEnd({"DISPLAY=" + display.name},
+               [&](Process&) { EXPECT_TRUE(display.Destroy("Dunmarrow", true)); });
 }
 
 }  // namespace

@@ -193,11 +193,63 @@ TEST_F(Calendar, MovingTheClockBackAndForthGivesNoMoreThanTheDaysPlayed) {
         EXPECT_EQ(me.mPatrol->mNumAds, std::max(2 - flip, 0));
     }
 
-    // A clock set back further than a day was running ahead: the true day counts again.
+    // A clock set back further than a day was running ahead: the quests' day is the true one again. The
+    // calendar has paid for more days than have passed since the first, and opens nothing for it.
     me.SetRealTime(today - 2 * kDay);
     me.mMonthLogin->InitData();
-    EXPECT_EQ(me.mMonthLogin->mNumOpen, 2);
+    EXPECT_EQ(me.mMonthLogin->mNumOpen, 1);
     EXPECT_EQ(me.mDailyQuest->mStamina, 0);
+}
+
+TEST_F(Calendar, TheLoginCalendarNeverPaysForMoreDaysThanHavePassed) {
+    StartSynced();
+    User& me = Me();
+    const int64_t today = me.ServerNow();
+    const auto login = [&](int day) {
+        me.SetRealTime(today + day * kDay);
+        me.mMonthLogin->InitData();
+        return me.mMonthLogin->mNumOpen + 1;
+    };
+    const auto logins = [&] { return me.mAchiement->mNumbers[ToInt(Achievement::TypeAchiement::Login)]; };
+    // Days 0 and 5 played; then the clock flips between days 5 and 8, each a new day for the other.
+    EXPECT_EQ(login(5), 2);
+    for (int flip = 0; flip < 20; ++flip) {
+        login(flip % 2 == 0 ? 8 : 5);
+    }
+    // At most one slot for each of days 0 to 8, and the counters that it feeds no further.
+    EXPECT_EQ(me.mMonthLogin->mNumOpen + 1, 9);
+    EXPECT_EQ(logins(), 9);
+    // The true day 9 is a day of its own.
+    EXPECT_EQ(login(9), 10);
+
+    // A clock years ahead pays for one day, and the true day after it is paid already.
+    EXPECT_EQ(login(1000), 11);
+    EXPECT_EQ(login(9), 11);
+    EXPECT_EQ(login(10), 11);
+    EXPECT_EQ(login(11), 12);
+    EXPECT_EQ(login(13), 13);
+    EXPECT_EQ(std::ranges::count(me.mMonthLogin->mStatus, RewardStatus::Claimable), 13);
+    EXPECT_EQ(logins(), 13);
+}
+
+TEST_F(Calendar, TheDailyChallengesChestsAreWonOnceADayWhateverTheClock) {
+    StartSynced();
+    User& me = Me();
+    DailyChallenge& challenge = *me.mDailyChalenge;
+    const int64_t today = me.ServerNow();
+    int won = 0;
+    for (int flip = 0; flip < 6; ++flip) {
+        SCOPED_TRACE(flip);
+        me.SetRealTime(today + (flip % 2 == 0 ? 0 : kDay));
+        challenge.InitData();
+        challenge.SetFinish();
+        for (int chest = 0; chest < 3; ++chest) {
+            won += challenge.mSttRw[chest] == ClaimStatus::Claimable;
+            challenge.GetReward(chest);
+        }
+    }
+    // Today's and tomorrow's.
+    EXPECT_EQ(won, 6);
 }
 
 TEST_F(Calendar, NothingTimedMovesWithoutTheServerClock) {

@@ -42,7 +42,7 @@ void DailyChallenge::InitData() {
     User& user = *User::Instance();
     // The day alone does not tell: a clock set back can make it the -1 of a new profile.
     const bool isDrawn = mPowerHero > 0 && mPowerEne > 0;
-    if (!user.IsTimeKnown() || (isDrawn && user.InstallDay() == mRetention)) return;
+    if (!user.IsTimeKnown() || (isDrawn && !User::IsNewPeriod(mRetention, user.InstallDay()))) return;
 
     mRetention = user.InstallDay();
     mSttRw.fill(ClaimStatus::Locked);

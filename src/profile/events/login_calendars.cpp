@@ -156,6 +156,12 @@ bool MonthLogin::InitData() {
     const int today = user.InstallDay();
     if (!User::IsNewPeriod(mDayRetention, today)) return false;
     mDayRetention = today;
+    // An honest clock opens at most one slot a day from the first: slot n on day n or later. A clock that ran
+    // ahead has paid for days that have not come yet, and moving it back and forth pays nothing more.
+    if (mNumOpen >= today) {
+        user.SaveData();
+        return false;
+    }
 
     mNumOpen = SaturatingAdd(mNumOpen, 1);
     const int slot = mNumOpen % kSlots;
