@@ -16,6 +16,7 @@
 #include "framework/ui/menu.h"
 #include "hero/character/player_character.h"
 #include "home/gear/gear_box.h"
+#include "home/main/main_menu_controller.h"
 #include "profile/challenges/daily_challenge.h"
 #include "profile/events/week_event.h"
 #include "shop/events/popup_daily_challenge.h"
@@ -81,7 +82,8 @@ const std::set<std::string> kOnTheRoads{"ScreenBattle",        "PopupTopBotBar",
                                         "PopupGetSpin",        "PopupPause",
                                         "PopupTotalDamage",    "PopupBoxRandomEquipment",
                                         "PopupRevive",         "PopupFail",
-                                        "PopupVictory",        "PopUpError"};
+                                        "PopupVictory",        "PopUpError",
+                                        "PopupLevelup",        "PopupUnlockFeature"};
 
 bool Inside(const Rect& inner, const Rect& outer) {
     constexpr float kSlack = 1;
@@ -322,6 +324,9 @@ look ScreenCharacter
 tap ScreenCharacter/tabHeroes
 wait 0.5
 look ScreenCharacter
+tap ScreenCharacter/ultiV
+wait 0.5
+look ScreenCharacter
 tap PopupTopBotBar/tabEvolve
 wait 0.8
 look ScreenEvolve
@@ -361,6 +366,12 @@ wait 0.5
 scroll-to ScreenShop/btnSupply10
 look ScreenShop
 tap ScreenShop/btnSupply10
+wait 3
+look PopupShopReward
+touch 540 1700
+wait 1
+scroll-to ScreenShop/hero3
+tap ScreenShop/hero3
 wait 3
 look PopupShopReward
 touch 540 1700
@@ -454,6 +465,18 @@ wait 0.5)");
         EXPECT_EQ(drive::screen::FindNode("Popup7daygoal/content")->ChildCount(), rows);
         Look("Popup7daygoal");
     }
+}
+
+// What the home announces on coming back: an account level, with its rewards, and a feature unlocked.
+TEST_P(Legibility, OfTheHomesAnnouncements) {
+    StartAt("tests/saves/top_numbers.dat");
+    Me().mLevelRw = Me().mLevel - 1;
+    MainMenuController::Instance()->CallLevelUpCaseFromOther();
+    Walk("wait 1\nlook PopupLevelup\ntouch 540 960\ntouch 540 960\nwait 1.5\nexpect no-panel PopupLevelup");
+
+    Me().mFeatureM1 = 1;
+    ComeHome();
+    Walk("until 2 PopupUnlockFeature\nwait 0.8\nlook PopupUnlockFeature");
 }
 
 // Cells are counted from those on the bench, then down the lists (tests/journeys/include/blacksmith.drive).
