@@ -334,8 +334,21 @@ tap ScreenEvolve/A1
 wait 0.6
 look PopupUpSkill
 tap PopupUpSkill/btnClose
-wait 0.5)");
+wait 0.5
+tap PopupTopBotBar/tabCharacter
+wait 0.8
+tap ScreenCharacter/tabBlacksmith
+wait 0.8
+tap ScreenBlacksmith/tabBreakdown
+wait 0.5
+tap ScreenBlacksmith/ItemBreakable#2
+wait 0.3
+look ScreenBlacksmith
+tap ScreenBlacksmith/btBreakdown
+wait 1.5
+look PopupRewardBreak)");
     ExpectSeen("x2147480000");
+    ExpectSeen("x431M");
 }
 
 TEST_P(Legibility, OfTheShopAndItsOffers) {
