@@ -4,6 +4,7 @@
 #include "battle_screens/perks/card_perk_element.h"
 #include "battle_screens/perks/perk_slots.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "framework/core/text_utils.h"
 #include "framework/native/ads_manager.h"
 #include "framework/ui/menu.h"
@@ -208,6 +209,11 @@ TEST_F(PerkPopups, EveryCardHasANameAndATextThatFitInBothLanguages) {
         EXPECT_NE(model->GetPerkName(id), "");
         EXPECT_NE(model->GetPerkInfo(id, level + 1), "");
         EXPECT_EQ(drive::screen::OverflowingTexts(), List<std::string>{});
+        // The legibility walk sees only the cards that its rolls draw; here each one is drawn large enough.
+        for (const auto& label : card->node->GetAllInChildren<Label>()) {
+            if (!label->node->IsActive() || label->text.empty()) continue;
+            EXPECT_GE(label->DrawnSize(), 32) << label->node->Path() << ": " << label->PlainText();
+        }
     };
 
     const DataCardPerk& data = *model->DATA_CARD_PERK;
