@@ -492,6 +492,22 @@ TEST_P(Legibility, OfTheHomesAnnouncements) {
     Walk("until 2 PopupUnlockFeature\nwait 0.8\nlook PopupUnlockFeature");
 }
 
+// Each skill of the tree describes its levels in its own words.
+TEST_P(Legibility, OfEverySkillOfTheTree) {
+    StartAt("tests/saves/top_numbers.dat");
+    Do("tap PopupTopBotBar/tabEvolve\nwait 0.8");
+    int skills = 0;
+    for (const char branch : {'A', 'B', 'C'}) {
+        for (int i = 1; drive::screen::FindNode(fmt::format("ScreenEvolve/{}{}", branch, i)); ++i, ++skills) {
+            Walk(fmt::format(
+                "scroll-to ScreenEvolve/{0}{1}\ntap ScreenEvolve/{0}{1}\nwait 0.6\nlook PopupUpSkill\n"
+                "tap PopupUpSkill/btnClose\nwait 0.5",
+                branch, i));
+        }
+    }
+    EXPECT_EQ(skills, 19);
+}
+
 // Cells are counted from those on the bench, then down the lists (tests/journeys/include/blacksmith.drive).
 TEST_P(Legibility, OfTheBlacksmith) {
     StartAt("tests/saves/collector.dat");
