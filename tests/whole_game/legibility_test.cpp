@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/core/events.h"
 #include "framework/core/text_utils.h"
 #include "framework/ui/common_popups.h"
 #include "framework/ui/menu.h"
@@ -19,6 +20,9 @@
 #include "home/main/main_menu_controller.h"
 #include "profile/challenges/daily_challenge.h"
 #include "profile/events/week_event.h"
+#include "profile/gear/equip_item.h"
+#include "profile/gear/equipment.h"
+#include "profile/progress/data_config.h"
 #include "shop/events/popup_daily_challenge.h"
 #include "support/home_test.h"
 
@@ -506,6 +510,25 @@ TEST_P(Legibility, OfEverySkillOfTheTree) {
         }
     }
     EXPECT_EQ(skills, 19);
+}
+
+// Each kind of gear names its grade skills in its own words, all of them shown at the top grade.
+TEST_P(Legibility, OfEveryKindOfGear) {
+    StartAt("tests/saves/top_numbers.dat");
+    Do("tap PopupTopBotBar/tabCharacter\nwait 0.8");
+    int kinds = 0;
+    for (int kind = 1; kind < ToInt(TypeGearAccessory::NoneWeapon); ++kind) {
+        if (Equipment::GetName(kind).empty()) continue;
+        ++kinds;
+        SCOPED_TRACE(Equipment::GetName(kind));
+        Me().mEquipment->mLsItem.clear();
+        Me().mEquipment->AddMaterial(kind, DataConfig::kTopStar)->mCurrLevel = 0;
+        EventDispatcher::Instance()->Dispatch(EventKey::OnFusedGear);
+        Walk(
+            "wait 0.05\ntap ScreenCharacter/ItemEquipable\nwait 0.6\nlook PopupItemCanEquip\n"
+            "tap PopupItemCanEquip/btnClose\nwait 0.5");
+    }
+    EXPECT_GT(kinds, 20);
 }
 
 // Cells are counted from those on the bench, then down the lists (tests/journeys/include/blacksmith.drive).
