@@ -276,6 +276,10 @@ void SaveFile::Write(const User& user) {
     if (damaged_ && !SetAside()) {
         Log::Error("[Save] Could not keep the damaged {}; it is not written over", kFileName);
     } else if (const std::string text = Text(user); WriteBoth(text)) {
+        // Only now does the folder hold this profile; until then a save may still turn up in it.
+        if (blocked_)
+            Log::Warning("[Save] The data folder can be read now and held no save; saving from here on");
+        blocked_ = mustFindNoSave_ = false;
         lastGood_ = text;
         failing_ = false;
         return;
@@ -296,12 +300,7 @@ bool SaveFile::FindsNoSave() {
     using enum Files::Found::What;
     const Files::Found last = Files::ReadWhole(kFileName);
     const Files::Found before = Files::ReadWhole(kBackupName);
-    if (last.what == Missing && before.what == Missing) {
-        if (blocked_)
-            Log::Warning("[Save] The data folder can be read now and holds no save; saving from here on");
-        blocked_ = mustFindNoSave_ = false;
-        return true;
-    }
+    if (last.what == Missing && before.what == Missing) return true;
     if (!std::exchange(blocked_, true)) {
         Log::Error(
             "[Save] A save has appeared in the data folder since the start; nothing will be saved over it");

@@ -160,13 +160,29 @@ TEST_F(Save, WithoutTheLastSaveTheOneBeforeItLoads) {
 
 TEST_F(Save, ASaveThatAppearsAfterTheStartIsNotWrittenOver) {
     driver.errors.Allow("has appeared");
-    Do("online off\nstart");
-    // A home folder that came late, say.
-    std::ofstream(SavePath()) << Veteran();
-    Do("wait 1\nexpect text \"Save cannot be read\"");
-    driver.Quit();
-    EXPECT_EQ(ReadFile(SavePath()), Veteran());
-    EXPECT_FALSE(std::filesystem::exists(SavePath() + ".last"));
+    driver.errors.Allow("Could not write");
+    // A home folder that came late, say: before the new profile's first write, or after a first write that
+    // failed because the folder could not be made yet.
+    for (const bool firstWriteFails : {false, true}) {
+        SCOPED_TRACE(firstWriteFails);
+        driver.Quit();
+        std::filesystem::remove_all(driver.DataFolder());
+        std::filesystem::create_directories(driver.DataFolder());
+        if (firstWriteFails) std::filesystem::create_symlink("/dev/full", SavePath() + ".tmp");
+        Do("online off\nstart");
+        if (firstWriteFails) {
+            Do("wait 0.3");
+            EXPECT_FALSE(std::filesystem::exists(SavePath()));
+            std::filesystem::remove(SavePath() + ".tmp");
+        }
+        std::ofstream(SavePath()) << Veteran();
+        Me().mGold = 5;
+        Me().SaveData();
+        Do("wait 1\nexpect text \"Save cannot be read\"");
+        driver.Quit();
+        EXPECT_EQ(ReadFile(SavePath()), Veteran());
+        EXPECT_FALSE(std::filesystem::exists(SavePath() + ".last"));
+    }
 }
 
 // The text of one section as the file has it: each ends its line.

@@ -31,13 +31,13 @@ protected:
         chmod(root_.Path().c_str(), 0711);
     }
 
-    // A folder of the player's own; with a copy of the veteran's save when asked.
-    std::string Folder(const std::string& name, bool withSave) const {
+    // A folder of the player's own; with a copy of the veteran's save, under this name, when asked.
+    std::string Folder(const std::string& name, bool withSave, const std::string& save = "user.dat") const {
         const std::string path = root_.Path() + "/" + name;
         fs::create_directory(path);
-        if (withSave) std::ofstream(path + "/user.dat") << Veteran();
+        if (withSave) std::ofstream(path + "/" + save) << Veteran();
         if (player_) {
-            for (const std::string& file : {path, path + "/user.dat"}) {
+            for (const std::string& file : {path, path + "/" + save}) {
                 if (fs::exists(file) && chown(file.c_str(), player_->first, player_->second) != 0) {
                     ADD_FAILURE() << "could not give " << file << " to the player";
                 }
@@ -108,20 +108,24 @@ protected:
 };
 
 TEST_F(Unreadable, ASaveThatRefusesToBeReadIsNeitherMovedNorWrittenOver) {
-    const std::string folder = Folder("home", true);
-    chmod((folder + "/user.dat").c_str(), 0);
-    AsPlayer(folder, [](drive::Driver& game) {
-        game.errors.Allow("Could not read user.dat");
-        Run(game, "online off\nstart\nwait 1\nexpect text \"Save cannot be read\"");
-        Earn(game);
-        Run(game, "wait 3");
-        Earn(game);
-        Run(game, "expect no-text \"Save cannot be read\"");
-        EXPECT_EQ(game.errors.Count("Could not read user.dat"), 1);
-    });
-    chmod((folder + "/user.dat").c_str(), 0600);
-    EXPECT_EQ(SaveFiles(folder), List<std::string>{"user.dat"});
-    EXPECT_EQ(ReadFile(folder + "/user.dat"), Veteran());
+    // The last save, or the one before it when that is all there is.
+    for (const std::string save : {"user.dat", "user.dat.last"}) {
+        SCOPED_TRACE(save);
+        const std::string folder = Folder(save == "user.dat" ? "last" : "before", true, save);
+        chmod((folder + "/" + save).c_str(), 0);
+        AsPlayer(folder, [](drive::Driver& game) {
+            game.errors.Allow("Could not read user.dat");
+            Run(game, "online off\nstart\nwait 1\nexpect text \"Save cannot be read\"");
+            Earn(game);
+            Run(game, "wait 3");
+            Earn(game);
+            Run(game, "expect no-text \"Save cannot be read\"");
+            EXPECT_EQ(game.errors.Count("Could not read user.dat"), 1);
+        });
+        chmod((folder + "/" + save).c_str(), 0600);
+        EXPECT_EQ(SaveFiles(folder), List<std::string>{save});
+        EXPECT_EQ(ReadFile(folder + "/" + save), Veteran());
+    }
 }
 
 TEST_F(Unreadable, AFolderThatCouldNotBeLookedIntoKeepsItsSaveWhenItComesBack) {
