@@ -38,7 +38,10 @@ void Play(const Options& options) {
 
     engine::Host host;
     host.dataFolder = options.dataFolder.empty() ? DefaultDataFolder().string() : options.dataFolder;
-    std::filesystem::create_directories(host.dataFolder);
+    // A folder that cannot be made or looked into yet (a home folder that comes late) is no reason not to
+    // play: each save tries again, and the profile tells the player when nothing can be saved.
+    std::error_code unusable;
+    std::filesystem::create_directories(host.dataFolder, unusable);
     host.seed = std::random_device()();
     host.utcSeconds = [] { return int64_t{std::time(nullptr)}; };
     host.zoneOffset = ZoneOffset;

@@ -172,6 +172,22 @@ TEST_F(QuitFromOutside, TheTerminalHangingUpSavesAtOnce) {
     PlayAndEnd({"SDL_VIDEODRIVER=offscreen"}, [](Process& game) { game.Signal(SIGHUP); });
 }
 
+TEST_F(QuitFromOutside, ADataFolderThatCannotBeMadeIsNoReasonNotToPlay) {
+    // A folder whose parent is a file: as a home folder that is not there yet, also for root.
+    const std::string blocker = data_.Path() + "/home";
+    std::ofstream(blocker) << "not a folder";
+    Process game({DUNMARROW_PROGRAM, "--data", blocker + "/dunmarrow"},
+                 {"SDL_VIDEODRIVER=offscreen", "LSAN_OPTIONS=suppressions=tests/app/display_leaks.supp"},
+                 log_.Path() + "/stderr");
+    ASSERT_FALSE(game.Wait(3s)) << ReadFile(log_.Path() + "/stderr");
+    game.Signal(SIGTERM);
+    const std::optional<int> status = game.Wait(30s);
+    ASSERT_TRUE(status) << "the game did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << ReadFile(log_.Path() + "/stderr");
+    EXPECT_NE(ReadFile(log_.Path() + "/stderr").find("Could not read user.dat"), std::string::npos);
+    EXPECT_EQ(ReadFile(blocker), "not a folder");
+}
+
 // A display of its own, with no window manager.
 class VirtualDisplay {
 public:
