@@ -80,6 +80,35 @@ TEST_F(StorageTest, DamagedPreferencesKeepEveryLineThatCanStillBeRead) {
     }
 }
 
+// Preferences that were not read never replace a file that turns up later: one that refused to be read at the
+// start (here a folder of that name, whose reading fails), or one that appears after a first write failed.
+TEST_F(StorageTest, PreferencesThatWereNotReadAreNotSavedOverAFileThatTurnsUp) {
+    const std::string path = folder.Path() + "/prefs.json";
+    const std::string players = "{\n  \"SaveTutorial\": \"FinishTutorial\"\n}\n";
+    for (const bool refusedAtStart : {true, false}) {
+        SCOPED_TRACE(refusedAtStart ? "refused at the start" : "missing at the start");
+        std::filesystem::remove_all(path);
+        if (refusedAtStart) std::filesystem::create_directory(path);
+        Restart();
+        Prefs::SetInt("lang", 0);
+        if (!refusedAtStart) std::filesystem::create_symlink("/dev/full", path + ".tmp");
+        Prefs::Save();
+
+        std::filesystem::remove_all(path);
+        std::filesystem::remove(path + ".tmp");
+        ASSERT_TRUE(Files::Write("prefs.json", players));
+        Prefs::Save();
+        engine->SetBackground(true);
+        EXPECT_EQ(Files::Read("prefs.json"), players);
+        EXPECT_EQ(Prefs::GetInt("lang", 1), 0);
+
+        // With the folder holding none again, there is nothing to write over.
+        Files::Delete("prefs.json");
+        Prefs::Save();
+        EXPECT_NE(Files::Read("prefs.json").value_or("").find("\"lang\": 0"), std::string::npos);
+    }
+}
+
 TEST_F(StorageTest, AFailedWriteLeavesTheOldFileWhole) {
     const std::string old("old\0bytes", 9);
     EXPECT_EQ(Files::Read("user.dat"), std::nullopt);

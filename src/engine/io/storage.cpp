@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <variant>
 
 #include "engine/core/log.h"
@@ -105,13 +106,24 @@ struct Preferences {
 
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    // Not read from the folder: written only while the folder holds no such file, until a write succeeds.
+    bool mustFindNone = false;
+    bool toldHeldBack = false;
 
     Preferences() {
-        const auto text = Files::Read(kPrefsFile);
-        if (!text) return;
-        auto json = nlohmann::json::parse(*text, nullptr, false);
+        const Files::Found found = Files::ReadWhole(kPrefsFile);
+        if (found.what != Files::Found::What::Text) {
+            mustFindNone = true;
+            if (found.what == Files::Found::What::Unreadable) {
+                Log::Warning("Could not read {} ({}); playing on with the default preferences", kPrefsFile,
+                             found.problem);
+            }
+            return;
+        }
+        const std::string& text = found.text;
+        auto json = nlohmann::json::parse(text, nullptr, false);
         if (!json.is_object()) {
-            json = Salvage(*text);
+            json = Salvage(text);
             Log::Warning("{} is damaged; kept the {} preferences that could still be read", kPrefsFile,
                          json.size());
         }
@@ -178,11 +190,24 @@ bool Prefs::Has(std::string_view key) {
     return Service<Preferences>().values.contains(key);
 }
 
+// Preferences that were not read are never written over a file that may hold the player's own: one that
+// refused to be read at the start, or one that has appeared since (a folder that could not be looked into,
+// or a late home folder).
 void Prefs::Save() {
     auto& preferences = Service<Preferences>();
     if (!preferences.changed) return;
+    if (preferences.mustFindNone && Files::ReadWhole(kPrefsFile).what != Files::Found::What::Missing) {
+        if (!std::exchange(preferences.toldHeldBack, true)) {
+            Log::Warning("{} was not read at the start; the preferences are not saved over it", kPrefsFile);
+        }
+        return;
+    }
     preferences.changed = !Files::Write(kPrefsFile, preferences.ToJson());
-    if (preferences.changed) Log::Warning("Could not save the preferences in {}", Folder().string());
+    if (preferences.changed) {
+        Log::Warning("Could not save the preferences in {}", Folder().string());
+    } else {
+        preferences.mustFindNone = false;
+    }
 }
 
 void frame::SavePreferences() {

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// Small settings that outlast the run. A key of another kind reads as the fallback; a damaged file as empty.
+// Small settings that outlast the run. A key of another kind reads as the fallback; a damaged file keeps the
+// keys that can still be read. A file that refuses to be read leaves the defaults, and is not saved over.
 namespace Prefs {
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
