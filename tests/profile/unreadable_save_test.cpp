@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "drive/script.h"
+#include "engine/io/content.h"
+#include "engine/io/storage.h"
 #include "profile/save_file.h"
 #include "profile_test.h"
 
@@ -16,7 +18,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCannotReadContent = 77;
+// The preferences of a player who has finished the tutorial and agreed to the policy.
+constexpr std::string_view kPlayersPrefs =
+    "{\n  \"SaveTutorial\": \"FinishTutorial\",\n  \"key_policy_x\": 1\n}\n";
+
+// The game's content where the player may read it, whatever folder the build lies in: a copy, made once.
+const std::string& PlayersContent() {
+    static const TempFolder copy;
+    static const std::string content = [] {
+        const std::string path = copy.Path() + "/content";
+        fs::copy("content", path, fs::copy_options::recursive);
+        fs::permissions(copy.Path(), fs::perms(0755));
+        fs::permissions(path, fs::perms(0755));
+        for (const auto& entry : fs::recursive_directory_iterator(path)) {
+            fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0755) : fs::perms(0644));
+        }
+        return path;
+    }();
+    return content;
+}
 
 // A player's files that refuse to be read or written. Permissions do not hold for root, which CI runs as, so
 // there the game is played by another user in a process of its own.
@@ -27,17 +47,21 @@ protected:
         const passwd* player = getpwnam("nobody");
         if (!player) GTEST_SKIP() << "These need a user other than root to play, and there is no \"nobody\"";
         player_ = {player->pw_uid, player->pw_gid};
+        PlayersContent();
         // The player's folders stand in the test's.
         chmod(root_.Path().c_str(), 0711);
     }
 
-    // A folder of the player's own; with a copy of the veteran's save, under this name, when asked.
-    std::string Folder(const std::string& name, bool withSave, const std::string& save = "user.dat") const {
+    // A folder of the player's own; with a copy of the veteran's save, under this name, when asked, and the
+    // player's preferences beside it.
+    std::string Folder(const std::string& name, bool withSave, const std::string& save = "user.dat",
+                       bool withPrefs = false) const {
         const std::string path = root_.Path() + "/" + name;
         fs::create_directory(path);
         if (withSave) std::ofstream(path + "/" + save) << Veteran();
+        if (withPrefs) std::ofstream(path + "/prefs.json") << kPlayersPrefs;
         if (player_) {
-            for (const std::string& file : {path, path + "/" + save}) {
+            for (const std::string& file : {path, path + "/" + save, path + "/prefs.json"}) {
                 if (fs::exists(file) && chown(file.c_str(), player_->first, player_->second) != 0) {
                     ADD_FAILURE() << "could not give " << file << " to the player";
                 }
@@ -57,8 +81,8 @@ protected:
         ASSERT_GE(child, 0);
         if (child == 0) {
             int code = 1;
+            engine::Content::MoveBase(PlayersContent());
             if (setgroups(0, nullptr) == 0 && setgid(player_->second) == 0 && setuid(player_->first) == 0) {
-                if (access("content", R_OK | X_OK) != 0) _exit(kCannotReadContent);
                 try {
                     drive::Driver game(folder);
                     play(game);
@@ -73,9 +97,6 @@ protected:
         }
         int status = 0;
         waitpid(child, &status, 0);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotReadContent) {
-            GTEST_SKIP() << "The game's content cannot be read by \"nobody\"";
-        }
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "the player's game failed, as told above";
     }
@@ -130,23 +151,42 @@ TEST_F(Unreadable, ASaveThatRefusesToBeReadIsNeitherMovedNorWrittenOver) {
 
 TEST_F(Unreadable, AFolderThatCouldNotBeLookedIntoKeepsItsSaveWhenItComesBack) {
     for (const bool withSave : {true, false}) {
-        const std::string folder = Folder(withSave ? "mended" : "empty", withSave);
+        const std::string folder = Folder(withSave ? "mended" : "empty", withSave, "user.dat", withSave);
         chmod(folder.c_str(), 0);
         AsPlayer(folder, [&folder](drive::Driver& game) {
             game.errors.Allow("Could not read user.dat");
             Run(game, "online off\nstart\nwait 1\nexpect text \"Save cannot be read\"");
             EXPECT_EQ(Me().mGold, 0);
+            engine::Prefs::SetInt("timeshowfull", 30);
             chmod(folder.c_str(), 0700);
             Earn(game);
+            engine::Prefs::Save();
         });
         if (withSave) {
             EXPECT_EQ(SaveFiles(folder), List<std::string>{"user.dat"});
             EXPECT_EQ(ReadFile(folder + "/user.dat"), Veteran());
+            EXPECT_EQ(ReadFile(folder + "/prefs.json"), kPlayersPrefs);
         } else {
             // Nothing was there to be written over.
             EXPECT_NE(ReadFile(folder + "/user.dat").find(R"("gold":5,)"), std::string::npos);
+            EXPECT_NE(ReadFile(folder + "/prefs.json").find(R"("timeshowfull": 30)"), std::string::npos);
         }
     }
+}
+
+TEST_F(Unreadable, PreferencesThatRefuseToBeReadArePlayedOnAsDefaultsAndNotWrittenOver) {
+    const std::string folder = Folder("prefs", true, "user.dat", true);
+    chmod((folder + "/prefs.json").c_str(), 0);
+    AsPlayer(folder, [](drive::Driver& game) {
+        Run(game, "online off\nstart");
+        EXPECT_EQ(Me().mGold, 123456);
+        EXPECT_FALSE(engine::Prefs::Has("SaveTutorial"));
+        engine::Prefs::SetInt("timeshowfull", 30);
+        engine::Prefs::Save();
+        Earn(game);
+    });
+    chmod((folder + "/prefs.json").c_str(), 0600);
+    EXPECT_EQ(ReadFile(folder + "/prefs.json"), kPlayersPrefs);
 }
 
 TEST_F(Unreadable, AReadOnlyFolderIsPlayedOnAndThePlayerIsToldThatNothingIsSaved) {

@@ -55,6 +55,10 @@ void AddRoot(std::string folder) {
     if (!Roots().Contains(folder)) Roots().insert(Roots().begin(), std::move(folder));
 }
 
+void MoveBase(std::string folder) {
+    Roots().back() = std::move(folder);
+}
+
 std::string Locate(std::string_view path, std::string_view extension) {
     for (const std::string& root : Roots()) {
         std::string file = fmt::format("{}/{}{}", root, path, extension);

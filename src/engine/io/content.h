@@ -9,6 +9,8 @@ namespace engine::Content {
 
 // Looked in before content/ itself: for the fixtures of tests.
 void AddRoot(std::string folder);
+// content/ itself is read from `folder` from here on: for a test whose process may not reach the build's own.
+void MoveBase(std::string folder);
 // The file on disk, or empty when there is none.
 std::string Locate(std::string_view path, std::string_view extension);
 // Every path of content/ itself with this extension (".svg") below `folder` ("" for all), sorted.

@@ -198,7 +198,9 @@ void Prefs::Save() {
     if (!preferences.changed) return;
     if (preferences.mustFindNone && Files::ReadWhole(kPrefsFile).what != Files::Found::What::Missing) {
         if (!std::exchange(preferences.toldHeldBack, true)) {
-            Log::Warning("{} was not read at the start; the preferences are not saved over it", kPrefsFile);
+            Log::Warning(
+                "{} was not read at the start; the preferences are not saved while the folder may hold it",
+                kPrefsFile);
         }
         return;
     }
