@@ -103,11 +103,8 @@ void PopupRandomBoxPerk::CallRefreshAds() {
 }
 
 void PopupRandomBoxPerk::OnCallBackShowGift(int state, int /*type*/, int typeInGame) {
-    if (state == AdsManager::ADS_S_NOT_COM_C) {
-        DialogToast::Ins->ShowToast(TextUtils::ADS_FULLVIDEO);
-    } else if (state == AdsManager::ADS_S_COM_C && typeInGame == kRefreshPlacement) {
-        Reroll();
-    }
+    AdsManager::TakeVideoResult(
+        state, typeInGame, [this] { Reroll(); }, kRefreshPlacement);
 }
 
 }  // namespace game

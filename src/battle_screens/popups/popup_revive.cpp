@@ -31,11 +31,8 @@ void PopupRevive::OnYes() {
 }
 
 void PopupRevive::OnCallBackShowGift(int state, int /*type*/, int typeInGame) {
-    if (state == AdsManager::ADS_S_NOT_COM_C) {
-        DialogToast::Ins->ShowToast(TextUtils::ADS_FULLVIDEO);
-    } else if (state == AdsManager::ADS_S_COM_C && typeInGame == kRevivePlacement) {
-        Answer(actionYes);
-    }
+    AdsManager::TakeVideoResult(
+        state, typeInGame, [this] { Answer(actionYes); }, kRevivePlacement);
 }
 
 void PopupRevive::Answer(const Callbacks<>& action) {

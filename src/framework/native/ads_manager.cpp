@@ -100,13 +100,17 @@ void AdsManager::Preload(const Channel& channel, int network) {
 }
 
 bool AdsManager::WatchVideo(const Object* owner, Action reward, int typeInGame) {
-    const auto onState = [reward = std::move(reward)](int state, int, int) {
-        if (state == ADS_S_COM_C) reward();
-        if (state == ADS_S_NOT_COM_C) DialogToast::Ins->ShowToast(TextUtils::ADS_FULLVIDEO);
+    const auto onState = [reward = std::move(reward)](int state, int, int typeInGame) {
+        TakeVideoResult(state, typeInGame, reward);
     };
     const bool shown = ShowGift(owner, onState, typeInGame);
     if (!shown) DialogToast::Ins->ShowToast(TextUtils::ADS_NOADS);
     return shown;
+}
+
+void AdsManager::TakeVideoResult(int state, int typeInGame, const Action& reward, std::optional<int> wanted) {
+    if (state == ADS_S_NOT_COM_C) DialogToast::Ins->ShowToast(TextUtils::ADS_FULLVIDEO);
+    if (state == ADS_S_COM_C && (!wanted || typeInGame == *wanted)) reward();
 }
 
 bool AdsManager::ShowGift(const Object* owner, DelegateShowAdsCb callback, int typeInGame) {

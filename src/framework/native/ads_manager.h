@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/io/native.h"
 #include "framework/core/singleton.h"
 #include "framework/game.h"
@@ -51,6 +53,10 @@ public:
     // What most screens want: `reward` runs once the video has been watched to the end, and a toast tells the
     // player when there is no video or when it was closed early. Answers whether one is showing.
     bool WatchVideo(const Object* owner, Action reward, int typeInGame = kNoPlacement);
+    // How a receiver takes a video's result: `reward` once it was watched to the end, the toast when it was
+    // closed early, nothing on any other state. With `wanted`, a video of another placement grants nothing.
+    static void TakeVideoResult(int state, int typeInGame, const Action& reward,
+                                std::optional<int> wanted = std::nullopt);
     // False when there is no video; the callback is then never called. Otherwise it gets every state up to
     // the last, unless a later video replaces it.
     bool ShowGift(const Object* owner, DelegateShowAdsCb callback, int typeInGame = kNoPlacement);
