@@ -1,6 +1,5 @@
 // The real program, ended from outside while a save waits for its delay: the quit's save must hold it.
 #include <X11/Xlib.h>
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -17,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -42,12 +42,9 @@ bool Readable(int descriptor, std::chrono::milliseconds patience) {
 class TimeService {
 public:
     TimeService() {
-        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(socket_, 1);
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-        url = fmt::format("http://127.0.0.1:{}/time", ntohs(address.sin_port));
+        const LoopbackListener listener = ListenOnLoopback();
+        socket_ = listener.socket;
+        url = listener.url;
     }
     ~TimeService() { close(socket_); }
 
@@ -71,7 +68,7 @@ public:
     std::string url;
 
 private:
-    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    int socket_ = -1;
 };
 
 // A program of its own, ended at the latest with the test.

@@ -12,22 +12,6 @@ constexpr float kSmallestText = 32;
 // A level or an amount laid over an icon.
 constexpr float kSmallestBadge = 28;
 
-// The size that a label's letters are drawn at on the 1080 x 1920 canvas: its size after shrinking to fit its
-// rectangle, times every parent's scale. Without a window there is no picture to measure, so this asks the
-// label itself at each size that shrinking would try.
-float LetterSize(Label& label) {
-    const float kept = label.minSize;
-    float shown = label.size;
-    while (shown > kept) {
-        label.minSize = shown;
-        if (!label.Overflows()) break;
-        shown = std::max(shown - 1, kept);
-    }
-    label.minSize = kept;
-    const Vec2 scale = label.node->WorldScale();
-    return shown * std::min(scale.x, scale.y);
-}
-
 // The shown panel of that class.
 const Node& PanelNamed(std::string_view name) {
     for (const Ref<Panel>& panel : FindAll<Panel>()) {
@@ -46,7 +30,7 @@ List<std::string> ExpectLegible(std::string_view panel, std::string_view pathEnd
         if (!label->node->IsActive() || label->text.empty() || !label->node->Path().ends_with(pathEnd))
             continue;
         texts.push_back(label->PlainText());
-        const float drawn = label->Overflows() ? 0 : LetterSize(*label);
+        const float drawn = label->Overflows() ? 0 : label->DrawnSize();
         if (drawn < least) {
             least = drawn;
             worst = fmt::format("{}: {}", label->node->Path(), label->PlainText());

@@ -58,6 +58,16 @@ constexpr float kSeeThrough = 0.75f;
 constexpr float kCoveredShare = 1 / 8.f;
 constexpr int kSamplePoints = 8 * 4;
 
+// From the blacksmith's merge tab: one cell broken down, and what it pays.
+constexpr std::string_view kBreakingOneDown = R"(tap ScreenBlacksmith/tabBreakdown
+wait 0.5
+tap ScreenBlacksmith/ItemBreakable#2
+wait 0.3
+look ScreenBlacksmith
+tap ScreenBlacksmith/btBreakdown
+wait 1.5
+look PopupRewardBreak)";
+
 // An amount: "x10", "x5K", "1.95K", "2147480000/15".
 const std::regex kAmount{R"(x?\d[\d.,]*[KMB]?(/\d[\d.,]*[KMB]?)?)"};
 
@@ -343,14 +353,7 @@ tap PopupTopBotBar/tabCharacter
 wait 0.8
 tap ScreenCharacter/tabBlacksmith
 wait 0.8
-tap ScreenBlacksmith/tabBreakdown
-wait 0.5
-tap ScreenBlacksmith/ItemBreakable#2
-wait 0.3
-look ScreenBlacksmith
-tap ScreenBlacksmith/btBreakdown
-wait 1.5
-look PopupRewardBreak)");
+)" + std::string(kBreakingOneDown));
     ExpectSeen("x2147480000");
     ExpectSeen("x431M");
 }
@@ -557,14 +560,7 @@ wait 0.5
 look PopupOneItem
 touch 540 900
 wait 0.5
-tap ScreenBlacksmith/tabBreakdown
-wait 0.5
-tap ScreenBlacksmith/ItemBreakable#2
-wait 0.3
-look ScreenBlacksmith
-tap ScreenBlacksmith/btBreakdown
-wait 1.5
-look PopupRewardBreak)");
+)" + std::string(kBreakingOneDown));
 }
 
 TEST_P(Legibility, OfTheBlacksmithsAutoMerge) {
