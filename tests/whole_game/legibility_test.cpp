@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "battle/core/core_game.h"
@@ -31,7 +30,7 @@
 // - every visible label at 32 px or more, a badge over an icon at 28 px or more, as the size its smallest
 //   letter is drawn at after shrinking to fit and every parent's scale;
 // - no text too long for its box, the longest numbers included;
-// - no image drawn over an amount, such as a check mark on a claimed day;
+// - no image drawn over a label's letters, such as a check mark on a claimed day or a padlock on a tag;
 // - every button a finger's width or more.
 // A label scrolled out of its view counts too: a drag brings it in.
 namespace game {
@@ -51,7 +50,7 @@ constexpr float kLargestCell = 260;
 constexpr float kBadgeShare = 0.4f;
 constexpr float kOnTheIcon = 0.1f;
 
-// An amount is covered when an eighth of its letters' rectangle or more lies under what an image drawn after
+// A label is covered when an eighth of its letters' rectangle or more lies under what an image drawn after
 // it paints at least this opaque; art has clear margins, and a veil such as the dark one over a claimed day
 // lets the text through. The rectangle is sampled at kSamplePoints points.
 constexpr float kSeeThrough = 0.75f;
@@ -67,9 +66,6 @@ look ScreenBlacksmith
 tap ScreenBlacksmith/btBreakdown
 wait 1.5
 look PopupRewardBreak)";
-
-// An amount: "x10", "x5K", "1.95K", "2147480000/15".
-const std::regex kAmount{R"(x?\d[\d.,]*[KMB]?(/\d[\d.,]*[KMB]?)?)"};
 
 // The panels that only show how to start a new one: nothing in the game opens them.
 const std::set<std::string> kSamples{"Popup1", "ScreenMain1", "ScreenMain2"};
@@ -235,9 +231,10 @@ private:
                                           badge ? " (a badge)" : ""));
         }
         if (label.Overflows()) Report(drawn[at], fmt::format("\"{}\" does not fit its box", text));
-        if (!std::regex_match(text, kAmount)) return;
 
+        // Scrolled wholly out of its view, nothing of it shows to be covered.
         const Rect letters = Intersection(label.DrawnRect(), drawn[at].clip);
+        if (Area(letters) <= 0) return;
         for (size_t i = at + 1; i < drawn.size(); ++i) {
             const Shown& over = drawn[i];
             const auto* image = over.node->TryGet<Image>();
@@ -561,6 +558,8 @@ look PopupOneItem
 touch 540 900
 wait 0.5
 )" + std::string(kBreakingOneDown));
+    // The worn shuriken comes next, and shows both its tick and its Equipped tag once chosen.
+    Walk("touch 540 900\nwait 0.5\ntap ScreenBlacksmith/ItemBreakable#2\nwait 0.3\nlook ScreenBlacksmith");
 }
 
 TEST_P(Legibility, OfTheBlacksmithsAutoMerge) {
