@@ -83,14 +83,17 @@ void TutorialCtrl::Intialize() {
     Load();
 }
 
-// Preferences that hold neither a step nor the consent, which is always given on the way into the first
-// battle, were lost or refuse to be read. Then the profile tells how far the player has come, so that nobody
-// who has played that battle is shown the film and the battle again, and paid its rewards twice. The step is
-// not written: the profile tells it again at every start, until a step of the tutorial saves its own.
+// Preferences without a step were lost, or refuse to be read, when they hold no consent either, which is
+// always given on the way into the first battle; or when the account is past its first level, whose home
+// entry always saves the patrol's step. Then the profile tells how far the player has come, so that nobody
+// who has played that battle is shown the film and the battle again, and paid its rewards twice. (With the
+// consent kept, a player at level 1 may not have reached the battle's first level-up, and plays it again.)
+// The step is not written: the profile tells it again at every start, until a step of the tutorial saves its
+// own.
 void TutorialCtrl::TakeStepFromProfile() {
-    if (Prefs::Has(TutorialSave) || Prefs::Has(Config::KEY_POLICY)) return;
     const Ref<User> user = User::Instance();
-    if (!user) return;
+    if (!user || Prefs::Has(TutorialSave)) return;
+    if (Prefs::Has(Config::KEY_POLICY) && user->mLevel <= 1) return;
     stepOfProfile_ = StepOfProfile(*user);
     if (stepOfProfile_ != TutorialVideo) {
         Log::Info("The preferences hold no step of the tutorial; the profile resumes it at {}",
