@@ -1,9 +1,15 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "battle/core/core_game.h"
 #include "battle_screens/tutorial/tutorial_ctrl.h"
 #include "framework/core/text_utils.h"
 #include "framework/ui/popup_loading.h"
 #include "hero/character/player_character.h"
 #include "home/main/main_menu_controller.h"
+#include "profile/gear/equipment.h"
+#include "profile/progress/heroes.h"
 #include "profile/user.h"
 #include "support/game_test.h"
 
@@ -176,6 +182,81 @@ TEST_F(Tutorial, ADeathBeforeTheFirstLevelUpLeavesThePlayerFreeAndTheTutorialToC
           tap VideoGame/btnSkip
           expect no-panel PopUpPolicy
           until 6 PopUpTutorial_1)");
+}
+
+// Preferences that are gone, that refuse to be read (here a folder in their place) or that kept only the
+// consent hold no step of the tutorial: the profile tells how far the player has come. Only a new player sees
+// the film and the battle, whose rewards nobody is paid twice; one who has played that battle is led on at
+// home, a veteran is left alone. Beside the consent, a missing step is the battle's own, as before.
+TEST_F(Tutorial, LostPreferencesTakeTheStepFromTheProfile) {
+    namespace fs = std::filesystem;
+    const auto readFile = [](const std::string& path) {
+        std::ostringstream text;
+        text << std::ifstream(path).rdbuf();
+        return text.str();
+    };
+    const auto holdings = [] {
+        const User& user = *User::Instance();
+        return fmt::format("level {} exp {} gold {} rubies {} heroes {} gear {}", user.mLevel, int(user.mExp),
+                           int(user.mGold), int(user.mRuby), user.mHeroes->Cv2String(),
+                           user.mEquipment->mLsItem.Count());
+    };
+    const std::string folder = driver.DataFolder();
+
+    // A player who has finished the guided battle and quits at its result.
+    BeginFirstBattle();
+    OpenFirstLevelUp();
+    Do("tap PopupPerkGacha/card");
+    Die();
+    Do("until-reachable 2 Tutorial/btnPointer\nwait 1");
+    driver.Quit();
+    const std::string firstBattle = readFile(folder + "/user.dat");
+    ASSERT_NE(firstBattle.find(R"("firstgear":1,)"), std::string::npos);
+    const std::string veteran = readFile("tests/profile/saves/veteran.dat");
+
+    const struct {
+        const char* profile;
+        std::string save;
+        std::string_view prefs;
+        std::string_view step;
+    } cases[] = {
+        {"new", "", "missing", "WatchVideo"},
+        {"new", "", "unreadable", "WatchVideo"},
+        {"first battle", firstBattle, "missing", "TutorialClickHeroes"},
+        {"first battle", firstBattle, "unreadable", "TutorialClickHeroes"},
+        {"first battle", firstBattle, "only the consent", "WatchVideo"},
+        {"veteran", veteran, "missing", "FinishTutorial"},
+        {"veteran", veteran, "unreadable", "FinishTutorial"},
+        {"veteran", veteran, "only the consent", "FinishTutorial"},
+    };
+    for (const auto& [profile, save, prefs, step] : cases) {
+        SCOPED_TRACE(fmt::format("{}, preferences {}", profile, prefs));
+        for (const auto& file : fs::directory_iterator(folder)) {
+            fs::remove_all(file.path());
+        }
+        if (!save.empty()) std::ofstream(folder + "/user.dat") << save;
+        if (prefs == "unreadable") fs::create_directory(folder + "/prefs.json");
+        if (prefs == "only the consent") std::ofstream(folder + "/prefs.json") << R"({"key_policy_x": 1})";
+        // And so at every start.
+        for (int launch = 0; launch < 2; ++launch) {
+            Do("start");
+            const std::string before = holdings();
+            if (step == "WatchVideo") {
+                Do("wait 1\ntap VideoGame/btnSkip\nwait 1");
+                // The consent is asked for as long as the preferences cannot keep it.
+                if (drive::screen::Shows("PopUpPolicy")) Do("tap PopUpPolicy/btnAccept");
+                Do("until 6 PopUpTutorial_1");
+            } else {
+                Do("dismiss 6\nexpect panel ScreenBattle\nexpect no-node VideoGame/btnSkip");
+                EXPECT_EQ(holdings(), before);
+                EXPECT_EQ(IsPointing(), step != "FinishTutorial");
+                if (IsPointing()) Do("tap Tutorial/btnPointer\nexpect panel ScreenCharacter");
+            }
+            EXPECT_EQ(Saved(), step);
+            driver.Quit();
+        }
+        EXPECT_EQ(fs::is_directory(folder + "/prefs.json"), prefs == "unreadable");
+    }
 }
 
 TEST_F(Tutorial, TheFirstAccountLevelLeadsToThePatrolEvenFromAnotherTab) {

@@ -245,6 +245,17 @@ TEST_F(Gear, TheBestRevolverReloadsFasterAndItsLargerLoadPierces) {
     EXPECT_NEAR(kDummyHp - behind->hpCurr, hero->GetAtk() * 5, 0.1f);
 }
 
+// Its 20 % are taken of the reload and then divided, beside what the Berserker gloves' kills have added.
+TEST_F(Gear, TheRevolversShareOfItsReloadIsTakenBeforeItIsDivided) {
+    Wear({Kind::DoubleRevolver}, God);
+    CharacterSuit& suit = hero->characterSuit;
+    suit.allGear.push_back(DataGear::GetGear(Kind::BerserkerGloves, God));
+    suit.allGear.back()->Intialize(DataGear(Content::Json("GearInGame")), suit.bonusGear);
+    Kill(50, 2);
+    ASSERT_EQ(hero->mainWeapon->bonusAtkSpeedIncome, 0.02f);
+    EXPECT_EQ(hero->mainWeapon->fireReload, 0.85f + 0.85f * 20 / -100 - 0.85f * 0.02f);
+}
+
 TEST_F(Gear, TheBestLaserFiresTwoWiderVolleysWithADoubledBeam) {
     Wear({Kind::LazerSword}, God);
     hero->pauseWeapon = false;

@@ -207,6 +207,47 @@ TEST_F(Hero, RevivalChargesAreUsedLastFirstAndLeaveItSolid) {
     EXPECT_LT(hero->hpCurr, 300);
 }
 
+// Taken of the maximum and then divided: a third of 600 turned into a fraction first came out a shade above
+// 198, which the bar rounds up to 199.
+TEST_F(Hero, ARevivalChargeRestoresItsExactShareOfTheMaximum) {
+    const struct {
+        float bonusHp;
+        int charge;
+        const char* shown;
+    } cases[] = {
+        {100, 33, "198/600"}, {100, 66, "396/600"}, {200, 33, "231/700"},
+        {200, 66, "462/700"}, {150, 33, "215/650"}, {100, 100, "600/600"},
+    };
+    for (const auto& c : cases) {
+        hero->BonusSkillPoint.bonusHP = c.bonusHp;
+        hero->countRevival = {c.charge};
+        hero->DoGetHit(10000);
+        Do("wait 2.5");
+        EXPECT_EQ(ScreenGameplay::uiGamePlay->txtHealth->text, c.shown);
+    }
+}
+
+// The tree's shares of a hit, of a critical hit and of the walk, each taken of its base and then divided.
+TEST_F(Hero, TheTreesPercentagesAreTakenOfTheirBaseBeforeTheyAreDivided) {
+    const auto creep = PlaceDummy<EnemySnake>({3, 0});
+    std::string note;
+    hero->BonusSkillPoint.increDamamgeCreep = 40;
+    float hit = 21;
+    CoreGame::SkillPointdoSomethingWhenDamageEnemy(*creep, hit, note);
+    EXPECT_EQ(hit, 21 + 21 * 40 / 100.f);
+
+    hero->BonusSkillPoint.bonusCrit = 100;
+    hero->BonusSkillPoint.bonusDamageCrit = 42;
+    float crit = 7;
+    CoreGame::doCritDamage(*creep, crit, note);
+    EXPECT_EQ(crit, 14 + 14 * 42 / 100.f);
+
+    hero->BonusSkillPoint.bonusSpeed = 12;
+    hero->AdapterPasstive();
+    const float walk = hero->GetSpeed();
+    EXPECT_EQ(hero->speed, walk + walk * 12 / 100);
+}
+
 TEST_F(Hero, EachPassiveLevelReplacesTheOneBefore) {
     using enum TypePassiveSkill;
     for (TypePassiveSkill type : EnumValues<TypePassiveSkill>()) {

@@ -194,7 +194,8 @@ TEST_F(Unreadable, AReadOnlyFolderIsPlayedOnAndThePlayerIsToldThatNothingIsSaved
     chmod(folder.c_str(), 0500);
     AsPlayer(folder, [](drive::Driver& game) {
         game.errors.Allow("Could not write user.dat");
-        Run(game, "online off\nstart");
+        // With no preferences the veteran goes home, past the film.
+        Run(game, "online off\nstart\ndismiss 6");
         EXPECT_EQ(Me().mGold, 123456);
         Earn(game);
         Run(game, "expect text \"Progress cannot be saved\"");

@@ -141,6 +141,46 @@ TEST_F(QuestPopups, AnOpenRubyRefillStaysLockedThroughTheDaysLastSecondAndOpensO
     EXPECT_TRUE(open());
 }
 
+// The wait between two videos, and the one after the day's third, which ends with the day and its count.
+TEST_F(QuestPopups, AVideoRefillStaysLockedWhileItsCountdownReadsZeroAndOpensOneSecondAfter) {
+    Stamina& stamina = *Me().mStamina;
+    const auto open = [] { return FindNode("PopupStamina/mBtVd")->Get<Button>()->interactable; };
+    const struct {
+        int taken;
+        bool endsTheDay;
+        const char *whileLocked, *afterwards;
+    } cases[] = {
+        {1, false, "Remaining attempts 2", "Remaining attempts 2"},
+        {3, true, "Remaining attempts 0", "Remaining attempts 3"},
+    };
+    for (const auto& [taken, endsTheDay, whileLocked, afterwards] : cases) {
+        SCOPED_TRACE(taken);
+        const int64_t end = Me().ServerNow() + 2;
+        stamina.mCountVideo = taken;
+        stamina.mEndVideo = end;
+        stamina.mEndTimeVideo = endsTheDay ? end : end + 3600;
+        Do("tap PopupTopBotBar/btnStamina\nwait 0.5");
+        EXPECT_FALSE(open());
+        ASSERT_TRUE(driver.WaitUntil(3, [&] { return Me().ServerNow() == end; }));
+        Do("wait 0.3");
+        ASSERT_EQ(Me().ServerNow(), end);
+        EXPECT_FALSE(open());
+        EXPECT_EQ(TextOf("PopupStamina/countdown#2"), "00:00:00");
+        EXPECT_EQ(TextOf("PopupStamina/attempts#2"), whileLocked);
+        ASSERT_TRUE(driver.WaitUntil(2, [&] { return Me().ServerNow() == end + 1; }));
+        Do("wait 0.3");
+        EXPECT_TRUE(open());
+        EXPECT_EQ(TextOf("PopupStamina/countdown#2"), "");
+        EXPECT_EQ(TextOf("PopupStamina/attempts#2"), afterwards);
+        Do("tap PopupStamina/btnClose\nwait 0.6");
+    }
+
+    // Shown in that last second, the popup finds the offer open already.
+    stamina.mEndVideo = Me().ServerNow();
+    Do("tap PopupTopBotBar/btnStamina\nwait 0.1");
+    EXPECT_TRUE(open());
+}
+
 TEST_F(QuestPopups, OnlyALaterVideoOfTheDayWaitsForTheLast) {
     Patrol& patrol = *Me().mPatrol;
     Do("tap ScreenBattle/btPatrol\nwait 0.5\ntap PopupAFK/btnQuickEarn\nwait 0.5");

@@ -5,7 +5,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "framework/core/config.h"
 #include "framework/ui/popup_loading.h"
+#include "profile/gear/equipment.h"
+#include "profile/progress/game_progress.h"
+#include "profile/user.h"
 
 namespace game {
 
@@ -30,6 +34,24 @@ List<std::string> StepsOf(std::string_view script) {
     return {};
 }
 
+// Whether the profile holds more than a new player's: a settled battle (the first gives the first gear, some
+// experience and a map's best time), a level gained, a map cleared or the home's announcements made.
+bool HasPlayed(const User& user) {
+    const GameProgress& progress = *user.mGamePrg;
+    const bool hasTime = std::ranges::any_of(progress.mLsItem, [](const auto& map) { return map.mTime > 0; });
+    return user.mFirstGear != 0 || user.mExp > 0 || user.mLevel > 1 || user.mFeatureSt == 0 ||
+           user.mFeatureLv != 0 || user.mFeatureM1 != 0 || progress.GetIdxPass() > 1 || hasTime;
+}
+
+// The step at which the profile's player stands. Past the first account level the patrol's script has taken
+// the place of the main one, and the home starts it itself while its announcement is still owed; worn gear
+// leaves the quick equip nothing to teach. The steps at home pay nothing, so they may come again.
+std::string_view StepOfProfile(const User& user) {
+    if (!HasPlayed(user)) return TutorialCtrl::TutorialVideo;
+    if (user.mLevel > 1 || !user.mEquipment->GetListUsing().empty()) return TutorialCtrl::FinishTutorial;
+    return TutorialCtrl::TutorialClickHeroes;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(TutorialCtrl);
@@ -44,7 +66,8 @@ bool TutorialCtrl::DoneTutorial() {
 }
 
 std::string TutorialCtrl::GetKeyTutorialCurr() {
-    return Prefs::GetString(TutorialSave, TutorialVideo);
+    const Ref<TutorialCtrl> tutorial = Instance();
+    return Prefs::GetString(TutorialSave, tutorial ? tutorial->stepOfProfile_ : TutorialVideo);
 }
 
 void TutorialCtrl::SaveKeyTutorial(std::string_view key) {
@@ -54,9 +77,28 @@ void TutorialCtrl::SaveKeyTutorial(std::string_view key) {
 
 void TutorialCtrl::Intialize() {
     if (!RegisterAlive()) return;
+    TakeStepFromProfile();
     InitScriptTutorial();
     InitEventTutorial();
     Load();
+}
+
+// Preferences without a step were lost, or refuse to be read, when they hold no consent either, which is
+// always given on the way into the first battle; or when the account is past its first level, whose home
+// entry always saves the patrol's step. Then the profile tells how far the player has come, so that nobody
+// who has played that battle is shown the film and the battle again, and paid its rewards twice. (With the
+// consent kept, a player at level 1 may not have reached the battle's first level-up, and plays it again.)
+// The step is not written: the profile tells it again at every start, until a step of the tutorial saves its
+// own.
+void TutorialCtrl::TakeStepFromProfile() {
+    const Ref<User> user = User::Instance();
+    if (!user || Prefs::Has(TutorialSave)) return;
+    if (Prefs::Has(Config::KEY_POLICY) && user->mLevel <= 1) return;
+    stepOfProfile_ = StepOfProfile(*user);
+    if (stepOfProfile_ != TutorialVideo) {
+        Log::Info("The preferences hold no step of the tutorial; the profile resumes it at {}",
+                  stepOfProfile_);
+    }
 }
 
 void TutorialCtrl::Load() {

@@ -57,6 +57,8 @@ public:
 private:
     using Keys = List<std::string>;
 
+    // For preferences that were lost or cannot be read: the step that the profile shows the player to be at.
+    void TakeStepFromProfile();
     void Load();
 
     // A host, be it a panel or the controller, is known by its keys. It plays the pending steps that it hosts
@@ -92,6 +94,9 @@ private:
     // Lies over the target and carries a copy of it.
     Ref<Button> btnPointTutorial_;
     Ref<Node> transHand_;
+
+    // Where the tutorial stands while the preferences hold no step.
+    std::string stepOfProfile_ = TutorialVideo;
 
     Ref<Button> target_;
     Ref<Node> copy_;

@@ -289,20 +289,20 @@ void PlayerCharacter::DoDead(float timeWaitTodead) {
 
 bool PlayerCharacter::DoRevival() {
     if (countRevival.empty()) return false;
-    RestoreLife(countRevival.back() / 100.f);
+    RestoreLife(GetHp() * countRevival.back() / 100);
     countRevival.pop_back();
     return true;
 }
 
 void PlayerCharacter::Revive() {
-    RestoreLife(0.5f);
+    RestoreLife(GetHp() * 0.5f);
 }
 
-void PlayerCharacter::RestoreLife(float shareOfHp) {
+void PlayerCharacter::RestoreLife(float hp) {
     mainWeapon->SetActive(true);
     body->kinematic = false;
     body->SetSimulated(true);
-    hpCurr = GetHp() * shareOfHp;
+    hpCurr = hp;
 }
 
 void PlayerCharacter::DoGetHitSlow(float seconds, float percentSlow, float damage) {

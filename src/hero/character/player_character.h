@@ -137,7 +137,7 @@ private:
     void StartCharacter();
     void Aim(Vec2 direction);
 
-    void RestoreLife(float shareOfHp);
+    void RestoreLife(float hp);
     void AddBonusSkillPoint();
     // Regeneration: from the skill tree, and from the passive.
     void TreeHealHp();

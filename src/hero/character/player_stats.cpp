@@ -18,6 +18,12 @@ float Raised(float value, float fraction) {
     return value + value * fraction;
 }
 
+// A whole percentage of a value: multiplied before it is divided, so that 33 % of 600 is 198 and not a shade
+// above it, as turning 33 into a fraction first would give.
+float PercentOf(float value, float percent) {
+    return value * percent / 100;
+}
+
 }  // namespace
 
 float PlayerCharacter::GetAtk() const {
@@ -53,8 +59,9 @@ void PlayerCharacter::ReLoadData() {
 }
 
 void PlayerCharacter::AdapterPasstive() {
-    speed = Raised(GetSpeed(), BonusConfigCharacter.bonusSpeed + BonusPasstive.mBonusSpeedMove +
-                                   BonusSkillPoint.bonusSpeed / 100);
+    const float walk = GetSpeed();
+    speed = walk * BonusConfigCharacter.bonusSpeed +
+            (Raised(walk, BonusPasstive.mBonusSpeedMove) + PercentOf(walk, BonusSkillPoint.bonusSpeed));
     raidusCollect =
         kBasePickupRadius + BonusPasstive.mBonusRangeCollected + BonusConfigCharacter.bonusRadiusItem;
     decreDamage = BonusPasstive.mBounsDecreDamge;
@@ -90,7 +97,7 @@ void PlayerCharacter::AddHealth(float health) {
 void PlayerCharacter::TreeHealHp() {
     if (timeTreeHeal_ < 0) {
         timeTreeHeal_ = kTreeHealSeconds;
-        AddHealth(GetHp() * BonusSkillPoint.autoHealHp / 100);
+        AddHealth(PercentOf(GetHp(), BonusSkillPoint.autoHealHp));
     }
     timeTreeHeal_ -= Time::Delta();
 }
@@ -108,8 +115,9 @@ void PlayerCharacter::AutoHealHp() {
 void PlayerCharacter::DoCritDamage(float& damage, std::string& note) const {
     const float chance = GetCrit() + BonusConfigCharacter.bonusCrit;
     if (chance <= 0 || chance <= Random::Int(0, 100)) return;
-    damage = Raised(damage * bonusDamageCrit,
-                    BonusSkillPoint.bonusDamageCrit / 100 + BonusConfigCharacter.bonusDamageCrit);
+    const float doubled = damage * bonusDamageCrit;
+    damage = doubled + PercentOf(doubled, BonusSkillPoint.bonusDamageCrit) +
+             doubled * BonusConfigCharacter.bonusDamageCrit;
     note = kCritNote;
 }
 
@@ -124,7 +132,7 @@ void PlayerCharacter::AddBonusSkillPoint() {
             if (!enemy) return;
             const float percent =
                 enemy->IsBoss() ? BonusSkillPoint.increDamamgeBoss : BonusSkillPoint.increDamamgeCreep;
-            damage = Raised(damage, percent / 100);
+            damage += PercentOf(damage, percent);
         });
     if (BonusSkillPoint.GetActiveSkillWhenStart) CoreGame::Instance()->levelUpMng->LevelUp();
     if (BonusSkillPoint.restoreHPWhenDead > 0) {

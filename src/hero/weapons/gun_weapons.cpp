@@ -57,7 +57,9 @@ void Weapon6Gun::AdapterPassivePlayer() {
     const auto& gear = GetWeapon<GearGun>();
     countBullet = cfgPistol_->mNumBullet[level] + gear.bonusBulletWave;
     speedBulletActive = cfgPistol_->mSpeedBullet[level];
-    fireReload = cfgPistol_->mSpeedAtk[level] * (1 - gear.bonusSpeedAtk / 100 - bonusAtkSpeedIncome);
+    // The gear's share is a whole percentage, taken of the reload before it is divided.
+    const float reload = cfgPistol_->mSpeedAtk[level];
+    fireReload = reload + reload * gear.bonusSpeedAtk / -100 - reload * bonusAtkSpeedIncome;
     timelifeBullet_ = cfgPistol_->mRange[level];
     sizeSkillActive = 1;
     atkBounus = cfgPistol_->mDamage[level];

@@ -53,12 +53,11 @@ bool ShowOffer(Button& button, Label& attempts, Label& countdown, int taken, int
     return locked;
 }
 
-// The rubies' count of the day, unless the countdown to its reset is on screen: that keeps the day until it
-// has run out.
-int RubyRefillsTaken(bool counting) {
+// An offer's count of the day, unless its countdown is on screen: that keeps the day until it has run out.
+int TakenToday(DailyCount today, int counted, bool counting, int64_t lockedUntil) {
     const User& user = *User::Instance();
-    if (counting && user.IsTimeKnown() && user.ServerNow() <= State().mEndTimeRuby) return State().mCountRuby;
-    return RubyRefills().Taken();
+    if (counting && user.IsTimeKnown() && user.ServerNow() <= lockedUntil) return counted;
+    return today.Taken();
 }
 
 }  // namespace
@@ -74,14 +73,17 @@ void PopupStamina::Describe(Fields& fields) {
 
 void PopupStamina::OnEnable() {
     rubyCounting_ = false;
+    videoCounting_ = false;
     ClockPopup::OnEnable();
 }
 
 void PopupStamina::Refresh() {
-    const int bought = RubyRefillsTaken(rubyCounting_);
-    const int64_t rubyOpensAt = bought >= kAttemptsPerDay ? State().mEndTimeRuby : 0;
+    const Stamina& state = State();
+    const int bought = TakenToday(RubyRefills(), state.mCountRuby, rubyCounting_, state.mEndTimeRuby);
+    const int64_t rubyOpensAt = bought >= kAttemptsPerDay ? state.mEndTimeRuby : 0;
     rubyCounting_ = ShowOffer(*mBtRuby_, *mTxtRuby_, *mTxtTimeRuby_, bought, rubyOpensAt, rubyCounting_);
-    ShowOffer(*mBtVd_, *mTxtVd_, *mTxtTimeVd_, VideoRefills().Taken(), State().mEndVideo, false);
+    const int watched = TakenToday(VideoRefills(), state.mCountVideo, videoCounting_, state.mEndVideo);
+    videoCounting_ = ShowOffer(*mBtVd_, *mTxtVd_, *mTxtTimeVd_, watched, state.mEndVideo, videoCounting_);
 }
 
 void PopupStamina::OnRubyClick() {

@@ -24,8 +24,9 @@ private:
     Ref<Button> mBtRuby_;
     Ref<Button> mBtVd_;
 
-    // Whether the ruby offer was locked at the last refresh of this showing, its countdown running.
+    // Whether each offer was locked at the last refresh of this showing, its countdown running.
     bool rubyCounting_ = false;
+    bool videoCounting_ = false;
 };
 
 }  // namespace game
