@@ -151,11 +151,24 @@ std::string WriteScalars(const User& user) {
     return text;
 }
 
+// The level that an account with this much experience has reached: the first whose end lies above it.
+int LevelOf(int64_t experience) {
+    int level = 1;
+    while (level < kHighestLevel && experience >= User::GetExpNextLevel(level)) {
+        ++level;
+    }
+    return level;
+}
+
 // Each plain number, and the name.
 struct Scalar {
     std::string_view key;
     void (*read)(User&, const Data&);
     bool isNumber = true;
+    // For a value that user.dat could not give: what the rest of the profile says it is at least. A level
+    // below its experience would pay the skill points of its levels again, and a rewarded level below the
+    // level the rewards of the levels between.
+    void (*mend)(User&) = nullptr;
 };
 
 // clang-format off
@@ -166,8 +179,20 @@ constexpr Scalar kScalars[] = {
     {"exp", [](User& user, const Data& value) { user.mExp = SaveText::ReadCount(value); }},
     {"level", [](User& user, const Data& value) {
          user.mLevel = SaveText::Corrected("level", value.Int(), 1, kHighestLevel);
+     }, true, [](User& user) {
+         if (const int reached = LevelOf(user.mExp); reached > user.mLevel) {
+             Log::Warning("[Save] Gave \"level\" the level that the experience has reached, {}", reached);
+             user.mLevel = reached;
+         }
      }},
-    {"lvrw", [](User& user, const Data& value) { user.mLevelRw = SaveText::ReadCount(value); }},
+    {"lvrw", [](User& user, const Data& value) { user.mLevelRw = SaveText::ReadCount(value); }, true,
+     [](User& user) {
+         if (user.mLevelRw < user.mLevel) {
+             Log::Warning("[Save] Gave \"lvrw\" the level, {}, so that no level's reward is paid again",
+                          user.mLevel);
+             user.mLevelRw = user.mLevel;
+         }
+     }},
     {"point", [](User& user, const Data& value) { user.mPoint = SaveText::ReadCount(value); }},
     // 0 is Vietnamese; any index but 0 or 1 reads as English, 1.
     {"lang", [](User& user, const Data& value) {
@@ -304,8 +329,8 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
     return isWhole;
 }
 
-// A value that neither file gives leaves the field as a new player has it (the profile is still new while it
-// loads): a level of 1, English, no install day.
+// The plain numbers come before the sections, the experience before the level and the level before its
+// reward, so that each mend has what it needs.
 bool SaveFile::ReadScalars(User& user, const Data& save, const Data* backup, Data& used) {
     bool isWhole = true;
     for (const Scalar& scalar : kScalars) {
@@ -325,6 +350,7 @@ bool SaveFile::ReadScalars(User& user, const Data& save, const Data* backup, Dat
         } else {
             Log::Warning("[Save] Gave \"{}\" a new player's value, because {}", scalar.key, damage);
         }
+        if (scalar.mend) scalar.mend(user);
     }
     return isWhole;
 }

@@ -264,6 +264,14 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
         {"... and no save before it", with(R"("idlast":31,"lsitem")", R"("junk")"), std::nullopt, 7, 123456,
          heroes, 0, bags, true, false},
         {"a missing number", with(R"("gold":123456,)", ""), before, 7, 120000, heroes, 5, bags, true, false},
+        {"a null level", with(R"("level":7)", R"("level":null)"), std::nullopt, 7, 123456, heroes, 5, bags,
+         true, false},
+        {"a level lower before", with(R"("level":7,)", ""), with(R"("level":7)", R"("level":6)"), 7, 123456,
+         heroes, 5, bags, true, false},
+        {"a null reward level", with(R"("lvrw":7)", R"("lvrw":null)"), std::nullopt, 7, 123456, heroes, 5,
+         bags, true, false},
+        {"... and a lower one before", with(R"("lvrw":7,)", ""), with(R"("lvrw":7)", R"("lvrw":5)"), 7,
+         123456, heroes, 5, bags, true, false},
         {"a whole save, and a damaged one before it", veteran, "{", 7, 123456, heroes, 5, bags, false, true},
     };
 
@@ -320,7 +328,7 @@ TEST_F(Save, AnUnusableValueIsMendedWithAWarningAndCostsNothingElse) {
         {R"("gold":123456)", R"("gold":"much")", R"("gold":0)"},
         {R"("lang":1)", R"("lang":"en")", R"("lang":1)"},
         {R"("timeIns":1699660800)", R"("timeIns":null)", R"("timeIns":-1)"},
-        {R"("lvrw":7)", R"("lvrw":[])", R"("lvrw":1)"},
+        {R"("lvrw":7)", R"("lvrw":[])", R"("lvrw":7)"},
         {R"("nfeast":0)", R"("nfeast":true)", R"("nfeast":1)"},
         {R"("chapter":"0,1")", R"("chapter":[])", R"("chapter":"")"},
         {R"("ctvideo":2)", R"("ctvideo":2147483647)", R"("ctvideo":3)"},
