@@ -269,6 +269,11 @@ bool SaveFile::Load(User& user) {
     }
 
     if (save) {
+        if (before.what == Unreadable) {
+            Log::Warning("[Save] Could not read {} ({}); it is left as it is, and {} is saved without it",
+                         kBackupName, before.problem, kFileName);
+            backupUnread_ = true;
+        }
         if (ReadProfile(user, kFileName, *save, previous ? &*previous : nullptr)) {
             lastGood_ = last.text;
         } else {
@@ -414,8 +419,10 @@ bool SaveFile::WriteBoth(const std::string& text) {
     return Files::Write(kFileName, text);
 }
 
-// A user.dat.last that held no whole profile is first kept under another name.
+// user.dat.last is written over only when it was read: one that could not be read is left as it is, and one
+// that held no whole profile is first kept under another name.
 bool SaveFile::MayReplaceBackup() {
+    if (backupUnread_) return false;
     if (backupWhole_ || !backup_) return true;
     if (!SetAside(kBackupName, *backup_)) {
         Log::Warning("[Save] Could not keep the damaged {}; it is not written over", kBackupName);

@@ -54,6 +54,8 @@ private:
     // False while user.dat.last holds something other than a whole profile: it is kept under another name
     // before it is written over.
     bool backupWhole_ = true;
+    // user.dat.last was there but could not be read: it is never written over.
+    bool backupUnread_ = false;
     // Since the last write that succeeded; the player hears of it once.
     bool failing_ = false;
     std::optional<TextKey> notice_;
