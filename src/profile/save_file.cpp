@@ -251,7 +251,8 @@ std::string SaveFile::Text(const User& user) {
     return "{\n" + WriteScalars(user) + Join(members, ",\n") + "\n}";
 }
 
-// The last save first, then the one before it; a file that refuses to be read is never taken for none.
+// The last save first, then the one before it, then what the lines of either still hold; a file that refuses
+// to be read is never taken for none.
 bool SaveFile::Load(User& user) {
     using enum Files::Found::What;
     Log::Debug("[Save] Reading {}/{}", Engine::GetHost().dataFolder, kFileName);
@@ -260,6 +261,9 @@ bool SaveFile::Load(User& user) {
     if (last.what == Unreadable) Blocked(kFileName, last.problem);
     const auto whole = [](const Files::Found& found) {
         return found.what == Text ? ProfileIn(Data::TryJson(found.text)) : std::nullopt;
+    };
+    const auto salvaged = [](const Files::Found& found) {
+        return found.what == Text ? ProfileIn(Data::SalvageJson(found.text)) : std::nullopt;
     };
     const std::optional<Data> save = whole(last);
     const std::optional<Data> previous = whole(before);
@@ -274,7 +278,9 @@ bool SaveFile::Load(User& user) {
                          kBackupName, before.problem, kFileName);
             backupUnread_ = true;
         }
-        if (ReadProfile(user, kFileName, *save, previous ? &*previous : nullptr)) {
+        const std::optional<Data> linesBefore = previous ? std::nullopt : salvaged(before);
+        const Data* backup = previous ? &*previous : linesBefore ? &*linesBefore : nullptr;
+        if (ReadProfile(user, kFileName, *save, backup)) {
             lastGood_ = last.text;
         } else {
             KeepDamaged(last.text);
@@ -289,6 +295,18 @@ bool SaveFile::Load(User& user) {
     if (before.what == Unreadable) Blocked(kBackupName, before.problem);
     if (previous) {
         backupWhole_ = ReadProfile(user, kBackupName, *previous, nullptr);
+        return true;
+    }
+    if (const std::optional<Data> lines = salvaged(last)) {
+        Log::Warning("[Save] Kept the {} members of {} that could still be read", lines->Count(), kFileName);
+        const std::optional<Data> linesBefore = salvaged(before);
+        ReadProfile(user, kFileName, *lines, linesBefore ? &*linesBefore : nullptr);
+        return true;
+    }
+    if (const std::optional<Data> lines = salvaged(before)) {
+        Log::Warning("[Save] Kept the {} members of {} that could still be read", lines->Count(),
+                     kBackupName);
+        ReadProfile(user, kBackupName, *lines, nullptr);
         return true;
     }
     if (last.what == Text || before.what == Text) {

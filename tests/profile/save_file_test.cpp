@@ -111,11 +111,14 @@ TEST_F(Save, AFullDiskKeepsTheLastProfileTellsThePlayerOnceAndTheNextWriteTriesA
 }
 
 TEST_F(Save, AFileThatIsNoJsonObjectIsKeptAndANewProfileStartsOnlyWithoutAWholeSaveBeforeIt) {
+    // The whole lines of a file cut short are still the player's.
     const List<std::string> damaged{"", "[]", std::string("\xff\0\xfe", 3), Veteran().substr(0, 2000)};
-    for (const std::string& save : damaged) {
-        StartAlone(save);
-        EXPECT_EQ(Me().mGold, 0);
-        EXPECT_TRUE(Me().mEquipment->mLsItem.empty());
+    const int gold[] = {0, 0, 0, 123456};
+    const int gear[] = {0, 0, 0, 5};
+    for (int i = 0; i < damaged.Count(); ++i) {
+        StartAlone(damaged[i]);
+        EXPECT_EQ(Me().mGold, gold[i]);
+        EXPECT_EQ(Me().mEquipment->mLsItem.Count(), gear[i]);
     }
     driver.Quit();
     for (int i = 0; i < damaged.Count(); ++i) {
@@ -254,6 +257,9 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
     const std::string before = with(R"("gold":123456)", R"("gold":120000)");
     const std::string heroes = "2=0-1=1-0=2-1=3-0=4-0=5-0=6-0";
     const std::string bags = "1=20-3=5-102=50";
+    const std::string badByte = with("\"bags\":\"1=20", "\"bags\":\"1=\xff\x32\x30");
+    const std::string nul = with("\"lsitem\":\"3-6", std::string("\"lsitem\":\"3\0-6", 14));
+    const std::string cut = veteran.substr(0, veteran.find("\"shop\"") + 20);
     const Recovery cases[] = {
         {"an object with no profile in it", "{}", before, 7, 120000, heroes, 5, bags, true, false},
         {"only unknown keys", R"({"gnld":5})", before, 7, 120000, heroes, 5, bags, true, false},
@@ -272,6 +278,13 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
          bags, true, false},
         {"... and a lower one before", with(R"("lvrw":7,)", ""), with(R"("lvrw":7)", R"("lvrw":5)"), 7,
          123456, heroes, 5, bags, true, false},
+        {"a bad byte", badByte, std::nullopt, 7, 123456, heroes, 5, "", true, false},
+        {"a NUL", nul, std::nullopt, 7, 123456, heroes, 0, bags, true, false},
+        {"a file cut short", cut, std::nullopt, 7, 123456, heroes, 5, bags, true, false},
+        {"a bad byte, and a whole save before it", badByte, before, 7, 120000, heroes, 5, bags, true, false},
+        {"a bad byte, and one in the save before it too", badByte,
+         Replace(before, "\"lsitem\":\"3-6", "\"lsitem\":\"3\xfe-6"), 7, 123456, heroes, 5, bags, true, true},
+        {"no last save, and a cut one before it", std::nullopt, cut, 7, 123456, heroes, 5, bags, false, true},
         {"a whole save, and a damaged one before it", veteran, "{", 7, 123456, heroes, 5, bags, false, true},
     };
 
