@@ -43,13 +43,31 @@ struct Section {
     // Early saves have none.
     bool optional = false;
 
-    // Why this section cannot be read from `save`; empty when it can.
-    std::string_view FindDamage(const Data& save) const {
+    // Why this section cannot be read from `save`, by its form alone; empty when it can. `fresh` is a new
+    // player's section as the file has it.
+    std::string_view FindDamage(const Data& save, const std::string& fresh) const {
         const Data& value = save[key];
-        if (form == Form::Text ? value.IsString() : value.IsMap()) return {};
+        if (form == Form::Text && value.IsString()) return {};
+        if (form == Form::Object && value.IsMap()) {
+            const Data members = Data::TryJson(fresh).value_or(Data());
+            const bool holdsOne =
+                members.Count() == 0 ||
+                std::ranges::any_of(value.Items(), [&](const Data& item) { return members.Has(item.Key()); });
+            return holdsOne ? "" : "it holds none of its members";
+        }
         if (!save.Has(key)) return "it is missing";
         if (value.IsNull()) return "it is null";
         return form == Form::Text ? "it is not a text" : "it is not an object";
+    }
+
+    // Reads this section from `save` into a profile that still holds a new player's section, `fresh`. Why it
+    // could not be read, when it could not; the profile then still holds a new player's section.
+    std::string_view ReadFrom(User& user, const Data& save, const std::string& fresh) const {
+        if (const std::string_view damage = FindDamage(save, fresh); !damage.empty()) return damage;
+        const Data& value = save[key];
+        read(user, value);
+        const bool keptNothing = form == Form::Text && value.Text() != fresh && write(user) == fresh;
+        return keptNothing ? "nothing in it could be read" : "";
     }
 };
 
@@ -133,21 +151,48 @@ std::string WriteScalars(const User& user) {
     return text;
 }
 
-// Each plain number; a missing one reads as 0.
+// The level that an account with this much experience has reached: the first whose end lies above it.
+int LevelOf(int64_t experience) {
+    int level = 1;
+    while (level < kHighestLevel && experience >= User::GetExpNextLevel(level)) {
+        ++level;
+    }
+    return level;
+}
+
+// Each plain number, and the name.
 struct Scalar {
     std::string_view key;
     void (*read)(User&, const Data&);
+    bool isNumber = true;
+    // For a value that user.dat could not give: what the rest of the profile says it is at least. A level
+    // below its experience would pay the skill points of its levels again, and a rewarded level below the
+    // level the rewards of the levels between.
+    void (*mend)(User&) = nullptr;
 };
 
 // clang-format off
 constexpr Scalar kScalars[] = {
+    {"name", [](User& user, const Data& value) { user.mDisplayName = value.Text(); }, false},
     {"gold", [](User& user, const Data& value) { user.mGold = SaveText::ReadCount(value); }},
     {"ruby", [](User& user, const Data& value) { user.mRuby = SaveText::ReadCount(value); }},
     {"exp", [](User& user, const Data& value) { user.mExp = SaveText::ReadCount(value); }},
     {"level", [](User& user, const Data& value) {
          user.mLevel = SaveText::Corrected("level", value.Int(), 1, kHighestLevel);
+     }, true, [](User& user) {
+         if (const int reached = LevelOf(user.mExp); reached > user.mLevel) {
+             Log::Warning("[Save] Gave \"level\" the level that the experience has reached, {}", reached);
+             user.mLevel = reached;
+         }
      }},
-    {"lvrw", [](User& user, const Data& value) { user.mLevelRw = SaveText::ReadCount(value); }},
+    {"lvrw", [](User& user, const Data& value) { user.mLevelRw = SaveText::ReadCount(value); }, true,
+     [](User& user) {
+         if (user.mLevelRw < user.mLevel) {
+             Log::Warning("[Save] Gave \"lvrw\" the level, {}, so that no level's reward is paid again",
+                          user.mLevel);
+             user.mLevelRw = user.mLevel;
+         }
+     }},
     {"point", [](User& user, const Data& value) { user.mPoint = SaveText::ReadCount(value); }},
     // 0 is Vietnamese; any index but 0 or 1 reads as English, 1.
     {"lang", [](User& user, const Data& value) {
@@ -164,20 +209,22 @@ constexpr Scalar kScalars[] = {
 };
 // clang-format on
 
-// A value of the wrong kind leaves the field as a new player has it (the profile is still new while it
-// loads): a level of 1, English, no install day.
-void ReadScalars(User& user, const Data& save) {
-    const auto isOfItsKind = [&save](std::string_view key, bool isNumber) {
-        const Data& value = save[key];
-        if (!save.Has(key) || (value.IsScalar() && (!isNumber || ParseFloat(value.Text())))) return true;
-        Log::Warning("[Save] Gave \"{}\" a new player's value, because it is not a {}", key,
-                     isNumber ? "number" : "text");
-        return false;
-    };
-    if (isOfItsKind("name", false)) user.mDisplayName = save["name"].Text();
-    for (const Scalar& scalar : kScalars) {
-        if (isOfItsKind(scalar.key, true)) scalar.read(user, save[scalar.key]);
-    }
+// Why this value cannot be read from `save`; empty when it can. A number out of range can, and is corrected.
+std::string_view FindDamage(const Scalar& scalar, const Data& save) {
+    const Data& value = save[scalar.key];
+    if (!save.Has(scalar.key)) return "it is missing";
+    if (value.IsNull()) return "it is null";
+    if (value.IsScalar() && (!scalar.isNumber || ParseFloat(value.Text()))) return {};
+    return scalar.isNumber ? "it is not a number" : "it is not a text";
+}
+
+// A JSON object that holds none of the profile's members, `{}` say, is no profile.
+std::optional<Data> ProfileIn(std::optional<Data> save) {
+    const auto holds = [&save](std::string_view key) { return save->Has(key); };
+    const bool isProfile = save && save->IsMap() &&
+                           (std::ranges::any_of(kScalars, holds, &Scalar::key) ||
+                            std::ranges::any_of(kSections, holds, &Section::key));
+    return isProfile ? std::move(save) : std::nullopt;
 }
 
 // What is missing has loaded as zero or empty, which may be the whole inventory: never without a word.
@@ -204,65 +251,131 @@ std::string SaveFile::Text(const User& user) {
     return "{\n" + WriteScalars(user) + Join(members, ",\n") + "\n}";
 }
 
-// The last save first, then the one before it; a file that refuses to be read is never taken for none.
+// The last save first, then the one before it, then what the lines of either still hold; a file that refuses
+// to be read is never taken for none.
 bool SaveFile::Load(User& user) {
     using enum Files::Found::What;
     Log::Debug("[Save] Reading {}/{}", Engine::GetHost().dataFolder, kFileName);
     const Files::Found last = Files::ReadWhole(kFileName);
-    if (last.what == Unreadable) Blocked(kFileName, last.problem);
-    if (last.what == Text) {
-        if (LoadFrom(user, kFileName, last.text)) return true;
-        KeepDamaged(last.text);
-    }
     const Files::Found before = Files::ReadWhole(kBackupName);
-    if (before.what == Unreadable) return Blocked(kBackupName, before.problem);
+    if (last.what == Unreadable) Blocked(kFileName, last.problem);
+    const auto whole = [](const Files::Found& found) {
+        return found.what == Text ? ProfileIn(Data::TryJson(found.text)) : std::nullopt;
+    };
+    const auto salvaged = [](const Files::Found& found) {
+        return found.what == Text ? ProfileIn(Data::SalvageJson(found.text)) : std::nullopt;
+    };
+    const std::optional<Data> save = whole(last);
+    const std::optional<Data> previous = whole(before);
     if (before.what == Text) {
         backup_ = before.text;
-        if (LoadFrom(user, kBackupName, before.text)) return true;
+        backupWhole_ = previous.has_value();
+    }
+
+    if (save) {
+        if (before.what == Unreadable) {
+            Log::Warning("[Save] Could not read {} ({}); it is left as it is, and {} is saved without it",
+                         kBackupName, before.problem, kFileName);
+            backupUnread_ = true;
+        }
+        const std::optional<Data> linesBefore = previous ? std::nullopt : salvaged(before);
+        const Data* backup = previous ? &*previous : linesBefore ? &*linesBefore : nullptr;
+        if (ReadProfile(user, kFileName, *save, backup)) {
+            lastGood_ = last.text;
+        } else {
+            KeepDamaged(last.text);
+        }
+        return true;
+    }
+    if (last.what == Text) {
+        Log::Warning("[Save] {} cannot be read as a JSON object that holds a profile", kFileName);
+        KeepDamaged(last.text);
+    }
+    // A profile that the game cannot read may stand there: a damaged user.dat is not saved over it.
+    if (before.what == Unreadable) Blocked(kBackupName, before.problem);
+    if (previous) {
+        backupWhole_ = ReadProfile(user, kBackupName, *previous, nullptr);
+        return true;
+    }
+    if (const std::optional<Data> lines = salvaged(last)) {
+        Log::Warning("[Save] Kept the {} members of {} that could still be read", lines->Count(), kFileName);
+        const std::optional<Data> linesBefore = salvaged(before);
+        ReadProfile(user, kFileName, *lines, linesBefore ? &*linesBefore : nullptr);
+        return true;
+    }
+    if (const std::optional<Data> lines = salvaged(before)) {
+        Log::Warning("[Save] Kept the {} members of {} that could still be read", lines->Count(),
+                     kBackupName);
+        ReadProfile(user, kBackupName, *lines, nullptr);
+        return true;
     }
     if (last.what == Text || before.what == Text) {
-        Log::Warning("[Save] Starting a new profile, because no save in the folder is whole");
+        Log::Warning("[Save] Starting a new profile, because no save in the folder holds one");
     } else {
         mustFindNoSave_ = true;
     }
     return false;
 }
 
-// False, with `user` untouched, when the text is not a JSON object.
-bool SaveFile::LoadFrom(User& user, std::string_view name, const std::string& text) {
-    const std::optional<Data> save = Data::TryJson(text);
-    if (!save || !save->IsMap()) {
-        Log::Warning("[Save] {} cannot be read as a JSON object", name);
-        return false;
-    }
+// Every member from `save`, or else from `backup` when that holds it readable, or else a new player's. True
+// when `save` gave every member. Whatever can be read is read: one bad value does not cost the rest.
+bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, const Data* backup) {
     if (name != kFileName) Log::Warning("[Save] Loading the save before the last one, {}", name);
-    ReadScalars(user, *save);
-    bool isWhole = true;
+    // The members as they were read, for the warnings of what is missing inside them.
+    Data used = save;
+    bool isWhole = ReadScalars(user, save, backup, used);
     for (const Section& section : kSections) {
-        std::string_view damage = section.FindDamage(*save);
+        // Still new while it loads.
+        const std::string fresh = section.write(user);
+        const std::string_view damage = section.ReadFrom(user, save, fresh);
+        const bool isExpected =
+            !section.optional || save.Has(section.key) || (backup && backup->Has(section.key));
+        if (damage.empty() || !isExpected) {
+            const bool backupHolds = !backup || (section.optional && !backup->Has(section.key)) ||
+                                     section.FindDamage(*backup, fresh).empty();
+            backupWhole_ &= backupHolds;
+            continue;
+        }
+        isWhole = false;
+        if (backup) {
+            if (section.ReadFrom(user, *backup, fresh).empty()) {
+                Log::Warning("[Save] Took \"{}\" from {}, because in {} {}", section.key, kBackupName,
+                             kFileName, damage);
+                used.Set(section.key, (*backup)[section.key]);
+                continue;
+            }
+            backupWhole_ = false;
+        }
+        Log::Warning("[Save] Gave \"{}\" a new player's values, because {}", section.key, damage);
+    }
+    WarnOfMissing(used, Data::TryJson(Text(user)).value_or(Data()));
+    return isWhole;
+}
+
+// The plain numbers come before the sections, the experience before the level and the level before its
+// reward, so that each mend has what it needs.
+bool SaveFile::ReadScalars(User& user, const Data& save, const Data* backup, Data& used) {
+    bool isWhole = true;
+    for (const Scalar& scalar : kScalars) {
+        const bool backupGives = backup && FindDamage(scalar, *backup).empty();
+        backupWhole_ &= !backup || backupGives;
+        const std::string_view damage = FindDamage(scalar, save);
         if (damage.empty()) {
-            // Still new while it loads.
-            const std::string fresh = section.write(user);
-            const Data& value = (*save)[section.key];
-            section.read(user, value);
-            const bool keptNothing =
-                section.form == Section::Form::Text && value.Text() != fresh && section.write(user) == fresh;
-            if (keptNothing) damage = "nothing in it could be read";
+            scalar.read(user, save[scalar.key]);
+            continue;
         }
-        if (!damage.empty() && (!section.optional || save->Has(section.key))) {
-            Log::Warning("[Save] Gave \"{}\" a new player's values, because {}", section.key, damage);
-            isWhole = false;
-        }
-    }
-    WarnOfMissing(*save, Data::TryJson(Text(user)).value_or(Data()));
-    if (name == kFileName) {
-        if (isWhole) {
-            lastGood_ = text;
+        isWhole = false;
+        if (backupGives) {
+            Log::Warning("[Save] Took \"{}\" from {}, because in {} {}", scalar.key, kBackupName, kFileName,
+                         damage);
+            scalar.read(user, (*backup)[scalar.key]);
+            used.Set(scalar.key, (*backup)[scalar.key]);
         } else {
-            KeepDamaged(text);
+            Log::Warning("[Save] Gave \"{}\" a new player's value, because {}", scalar.key, damage);
         }
+        if (scalar.mend) scalar.mend(user);
     }
-    return true;
+    return isWhole;
 }
 
 bool SaveFile::Blocked(std::string_view name, const std::string& problem) {
@@ -273,7 +386,8 @@ bool SaveFile::Blocked(std::string_view name, const std::string& problem) {
 
 void SaveFile::Write(const User& user) {
     if ((blocked_ || mustFindNoSave_) && !FindsNoSave()) return;
-    if (damaged_ && !SetAside()) {
+    if (damaged_ && SetAside(kFileName, *damaged_)) damaged_.reset();
+    if (damaged_) {
         Log::Error("[Save] Could not keep the damaged {}; it is not written over", kFileName);
     } else if (const std::string text = Text(user); WriteBoth(text)) {
         // Only now does the folder hold this profile; until then a save may still turn up in it.
@@ -312,9 +426,10 @@ bool SaveFile::FindsNoSave() {
 // The whole save that user.dat holds goes to the backup first, so that one whole profile is on disk at every
 // moment, even when a write is cut short. Writing the same profile again keeps the one before it.
 bool SaveFile::WriteBoth(const std::string& text) {
-    if (!lastGood_.empty() && text != lastGood_ && backup_ != lastGood_) {
+    if (!lastGood_.empty() && text != lastGood_ && backup_ != lastGood_ && MayReplaceBackup()) {
         if (Files::Write(kBackupName, lastGood_)) {
             backup_ = lastGood_;
+            backupWhole_ = true;
         } else {
             Log::Warning("[Save] Could not keep the save before this one in {}", kBackupName);
         }
@@ -322,20 +437,33 @@ bool SaveFile::WriteBoth(const std::string& text) {
     return Files::Write(kFileName, text);
 }
 
+// user.dat.last is written over only when it was read: one that could not be read is left as it is, and one
+// that held no whole profile is first kept under another name.
+bool SaveFile::MayReplaceBackup() {
+    if (backupUnread_) return false;
+    if (backupWhole_ || !backup_) return true;
+    if (!SetAside(kBackupName, *backup_)) {
+        Log::Warning("[Save] Could not keep the damaged {}; it is not written over", kBackupName);
+        return false;
+    }
+    // Its copy holds all there was.
+    backupWhole_ = true;
+    return true;
+}
+
 void SaveFile::KeepDamaged(const std::string& text) {
     damaged_ = text;
-    SetAside();
+    if (SetAside(kFileName, text)) damaged_.reset();
 }
 
 // A copy, so that a profile stays where the game looks for it until a whole one replaces it.
-bool SaveFile::SetAside() {
-    std::string name;
-    for (int number = 1; name.empty() || Files::Exists(name); ++number) {
-        name = fmt::format("{}.damaged-{}", kFileName, number);
+bool SaveFile::SetAside(std::string_view name, const std::string& text) {
+    std::string copy;
+    for (int number = 1; copy.empty() || Files::Exists(copy); ++number) {
+        copy = fmt::format("{}.damaged-{}", name, number);
     }
-    if (!Files::Write(name, *damaged_)) return false;
-    Log::Warning("[Save] The damaged file is kept as {}", name);
-    damaged_.reset();
+    if (!Files::Write(copy, text)) return false;
+    Log::Warning("[Save] The damaged {} is kept as {}", name, copy);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/text_keys.h"
+#include "framework/game.h"
 
 namespace game {
 
@@ -21,8 +22,8 @@ public:
     // The whole file, as `Write` would leave it now.
     static std::string Text(const User& user);
 
-    // False, with `user` untouched, when there is no usable file. A damaged section is left with a new
-    // player's values.
+    // False, with `user` untouched, when there is no usable file. What user.dat cannot give is taken from
+    // user.dat.last, and only what neither gives is left with a new player's values.
     bool Load(User& user);
     // A failure is logged and leaves the last good file.
     void Write(const User& user);
@@ -31,23 +32,30 @@ public:
     std::optional<TextKey> TakeNotice();
 
 private:
-    bool LoadFrom(User& user, std::string_view name, const std::string& text);
+    bool ReadProfile(User& user, std::string_view name, const Data& save, const Data* backup);
+    bool ReadScalars(User& user, const Data& save, const Data* backup, Data& used);
     bool Blocked(std::string_view name, const std::string& problem);
     bool FindsNoSave();
     bool WriteBoth(const std::string& text);
+    bool MayReplaceBackup();
     void KeepDamaged(const std::string& text);
-    bool SetAside();
+    static bool SetAside(std::string_view name, const std::string& text);
 
     // The profile was not read from the folder, so it may not be written over anything found there.
     bool mustFindNoSave_ = false;
     // A file that could not be read stands where the profile belongs: nothing is saved.
     bool blocked_ = false;
-    // A damaged file that could not yet be kept under another name, and its bytes.
+    // A damaged user.dat that could not yet be kept under another name, and its bytes.
     std::optional<std::string> damaged_;
     // What user.dat holds, when that is a whole profile.
     std::string lastGood_;
     // What user.dat.last holds, when known.
     std::optional<std::string> backup_;
+    // False while user.dat.last holds something other than a whole profile: it is kept under another name
+    // before it is written over.
+    bool backupWhole_ = true;
+    // user.dat.last was there but could not be read: it is never written over.
+    bool backupUnread_ = false;
     // Since the last write that succeeded; the player hears of it once.
     bool failing_ = false;
     std::optional<TextKey> notice_;

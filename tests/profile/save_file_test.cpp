@@ -14,7 +14,15 @@
 namespace game {
 namespace {
 
-using Save = ProfileTest;
+class Save : public ProfileTest {
+protected:
+    // As `StartFrom`, with no save before this one beside it.
+    void StartAlone(const std::string& save) {
+        driver.Quit();
+        std::filesystem::remove(SavePath() + ".last");
+        StartFrom(save);
+    }
+};
 
 TEST_F(Save, ANewPlayerIsWrittenAMomentAfterTheStart) {
     Do("online off\nstart\nwait 0.3");
@@ -103,13 +111,14 @@ TEST_F(Save, AFullDiskKeepsTheLastProfileTellsThePlayerOnceAndTheNextWriteTriesA
 }
 
 TEST_F(Save, AFileThatIsNoJsonObjectIsKeptAndANewProfileStartsOnlyWithoutAWholeSaveBeforeIt) {
+    // The whole lines of a file cut short are still the player's.
     const List<std::string> damaged{"", "[]", std::string("\xff\0\xfe", 3), Veteran().substr(0, 2000)};
-    for (const std::string& save : damaged) {
-        driver.Quit();
-        std::filesystem::remove(SavePath() + ".last");
-        StartFrom(save);
-        EXPECT_EQ(Me().mGold, 0);
-        EXPECT_TRUE(Me().mEquipment->mLsItem.empty());
+    const int gold[] = {0, 0, 0, 123456};
+    const int gear[] = {0, 0, 0, 5};
+    for (int i = 0; i < damaged.Count(); ++i) {
+        StartAlone(damaged[i]);
+        EXPECT_EQ(Me().mGold, gold[i]);
+        EXPECT_EQ(Me().mEquipment->mLsItem.Count(), gear[i]);
     }
     driver.Quit();
     for (int i = 0; i < damaged.Count(); ++i) {
@@ -210,7 +219,7 @@ TEST_F(Save, ADamagedSectionStartsAfreshAndCostsNothingElse) {
             std::string save = Replace(Veteran(), member, "\"" + key + "\":" + damage);
             if (damage == "missing") save = Replace(Veteran(), member + (key == "skilltree" ? "" : ","), "");
             if (key == "skilltree" && damage == "missing") save = Replace(save, ",\n\n}", "\n}");
-            StartFrom(save);
+            StartAlone(save);
             EXPECT_EQ(Me().mLevel, 7);
             EXPECT_EQ(Me().mGold, 123456);
             EXPECT_EQ(Me().mRuby, 780);
@@ -221,6 +230,99 @@ TEST_F(Save, ADamagedSectionStartsAfreshAndCostsNothingElse) {
             EXPECT_EQ(driver.errors.Count("Gave \"" + key + "\""), ++named);
             EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", SavePath(), ++kept)), save);
         }
+    }
+}
+
+// What the profile holds after a start on these files, and which files a damaged one is kept in.
+struct Recovery {
+    const char* story;
+    std::optional<std::string> save;
+    std::optional<std::string> before;
+    int level;
+    int gold;
+    std::string heroes;
+    int gear;
+    std::string bags;
+    bool keepsSave;
+    bool keepsBefore;
+};
+
+TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
+    namespace fs = std::filesystem;
+    const std::string veteran = Veteran();
+    const auto with = [&veteran](std::string_view from, std::string_view to) {
+        return Replace(veteran, from, to);
+    };
+    // The save before the last: one write behind, when a claim of 3,456 gold was still to come.
+    const std::string before = with(R"("gold":123456)", R"("gold":120000)");
+    const std::string heroes = "2=0-1=1-0=2-1=3-0=4-0=5-0=6-0";
+    const std::string bags = "1=20-3=5-102=50";
+    const std::string badByte = with("\"bags\":\"1=20", "\"bags\":\"1=\xff\x32\x30");
+    const std::string nul = with("\"lsitem\":\"3-6", std::string("\"lsitem\":\"3\0-6", 14));
+    const std::string cut = veteran.substr(0, veteran.find("\"shop\"") + 20);
+    const Recovery cases[] = {
+        {"an object with no profile in it", "{}", before, 7, 120000, heroes, 5, bags, true, false},
+        {"only unknown keys", R"({"gnld":5})", before, 7, 120000, heroes, 5, bags, true, false},
+        {"a null section", with("\"" + heroes + "\"", "null"), before, 7, 123456, heroes, 5, bags, true,
+         false},
+        {"a section of only unknown keys", with(R"("idlast":31,"lsitem")", R"("junk")"), before, 7, 123456,
+         heroes, 5, bags, true, false},
+        {"... and no save before it", with(R"("idlast":31,"lsitem")", R"("junk")"), std::nullopt, 7, 123456,
+         heroes, 0, bags, true, false},
+        {"a missing number", with(R"("gold":123456,)", ""), before, 7, 120000, heroes, 5, bags, true, false},
+        {"a null level", with(R"("level":7)", R"("level":null)"), std::nullopt, 7, 123456, heroes, 5, bags,
+         true, false},
+        {"a level lower before", with(R"("level":7,)", ""), with(R"("level":7)", R"("level":6)"), 7, 123456,
+         heroes, 5, bags, true, false},
+        {"a null reward level", with(R"("lvrw":7)", R"("lvrw":null)"), std::nullopt, 7, 123456, heroes, 5,
+         bags, true, false},
+        {"... and a lower one before", with(R"("lvrw":7,)", ""), with(R"("lvrw":7)", R"("lvrw":5)"), 7,
+         123456, heroes, 5, bags, true, false},
+        {"a bad byte", badByte, std::nullopt, 7, 123456, heroes, 5, "", true, false},
+        {"a NUL", nul, std::nullopt, 7, 123456, heroes, 0, bags, true, false},
+        {"a file cut short", cut, std::nullopt, 7, 123456, heroes, 5, bags, true, false},
+        {"a bad byte, and a whole save before it", badByte, before, 7, 120000, heroes, 5, bags, true, false},
+        {"a bad byte, and one in the save before it too", badByte,
+         Replace(before, "\"lsitem\":\"3-6", "\"lsitem\":\"3\xfe-6"), 7, 123456, heroes, 5, bags, true, true},
+        {"no last save, and a cut one before it", std::nullopt, cut, 7, 123456, heroes, 5, bags, false, true},
+        {"a whole save, and a damaged one before it", veteran, "{", 7, 123456, heroes, 5, bags, false, true},
+    };
+
+    for (const Recovery& c : cases) {
+        SCOPED_TRACE(c.story);
+        driver.Quit();
+        for (const std::string name : {"", ".last", ".damaged-1", ".last.damaged-1"}) {
+            fs::remove(SavePath() + name);
+        }
+        if (c.save) std::ofstream(SavePath()) << *c.save;
+        if (c.before) std::ofstream(SavePath() + ".last") << *c.before;
+        Do("online off\nstart");
+        EXPECT_EQ(Me().mLevel, c.level);
+        EXPECT_EQ(Me().mGold, c.gold);
+        EXPECT_EQ(Me().mRuby, 780);
+        EXPECT_EQ(Me().mLevelRw, c.level);
+        EXPECT_EQ(Me().mHeroes->Cv2String(), c.heroes);
+        EXPECT_EQ(Me().mEquipment->mLsItem.Count(), c.gear);
+        EXPECT_EQ(Me().mBag->Cv2String(), c.bags);
+
+        // Two writes: the first keeps the damaged file aside, the second replaces the save before the last.
+        for (const int gold : {c.gold + 5, c.gold + 10}) {
+            Me().mGold = gold;
+            Me().SaveData();
+            driver.Wait(0.2f);
+        }
+        driver.Quit();
+        EXPECT_EQ(fs::exists(SavePath() + ".damaged-1"), c.keepsSave);
+        if (c.keepsSave) {
+            EXPECT_EQ(ReadFile(SavePath() + ".damaged-1"), *c.save);
+        }
+        EXPECT_EQ(fs::exists(SavePath() + ".last.damaged-1"), c.keepsBefore);
+        if (c.keepsBefore) {
+            EXPECT_EQ(ReadFile(SavePath() + ".last.damaged-1"), *c.before);
+        }
+        EXPECT_FALSE(fs::exists(SavePath() + ".damaged-2"));
+        EXPECT_EQ(Data::TryJson(ReadFile(SavePath())).value()["gold"].Int(), c.gold + 10);
+        EXPECT_EQ(Data::TryJson(ReadFile(SavePath() + ".last")).value()["gold"].Int(), c.gold + 5);
     }
 }
 
@@ -239,7 +341,7 @@ TEST_F(Save, AnUnusableValueIsMendedWithAWarningAndCostsNothingElse) {
         {R"("gold":123456)", R"("gold":"much")", R"("gold":0)"},
         {R"("lang":1)", R"("lang":"en")", R"("lang":1)"},
         {R"("timeIns":1699660800)", R"("timeIns":null)", R"("timeIns":-1)"},
-        {R"("lvrw":7)", R"("lvrw":[])", R"("lvrw":1)"},
+        {R"("lvrw":7)", R"("lvrw":[])", R"("lvrw":7)"},
         {R"("nfeast":0)", R"("nfeast":true)", R"("nfeast":1)"},
         {R"("chapter":"0,1")", R"("chapter":[])", R"("chapter":"")"},
         {R"("ctvideo":2)", R"("ctvideo":2147483647)", R"("ctvideo":3)"},
@@ -275,7 +377,7 @@ TEST_F(Save, AnUnusableValueIsMendedWithAWarningAndCostsNothingElse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bad);
         const int warnings = driver.errors.Count("[Save]");
-        StartFrom(Replace(Veteran(), c.good, c.bad));
+        StartAlone(Replace(Veteran(), c.good, c.bad));
         EXPECT_EQ(SaveFile::Text(Me()), Replace(Veteran(), c.good, c.mended));
         EXPECT_GT(driver.errors.Count("[Save]"), warnings);
     }

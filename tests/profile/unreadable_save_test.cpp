@@ -149,6 +149,26 @@ TEST_F(Unreadable, ASaveThatRefusesToBeReadIsNeitherMovedNorWrittenOver) {
     }
 }
 
+TEST_F(Unreadable, ASaveBeforeTheLastThatRefusesToBeReadIsLeftAsItIsAndSavingGoesOn) {
+    const std::string folder = Folder("backup", true);
+    const std::string backup = folder + "/user.dat.last";
+    const std::string before = Replace(Veteran(), R"("gold":123456)", R"("gold":120000)");
+    std::ofstream(backup) << before;
+    if (player_ && chown(backup.c_str(), player_->first, player_->second) != 0) ADD_FAILURE();
+    chmod(backup.c_str(), 0);
+    AsPlayer(folder, [](drive::Driver& game) {
+        Run(game, "online off\nstart\nwait 1\nexpect no-text \"Save cannot be read\"");
+        EXPECT_EQ(Me().mGold, 123456);
+        Earn(game);
+        Earn(game);
+        EXPECT_EQ(game.errors.Count("Could not read user.dat.last"), 1);
+    });
+    chmod(backup.c_str(), 0600);
+    EXPECT_EQ(SaveFiles(folder), (List<std::string>{"user.dat", "user.dat.last"}));
+    EXPECT_EQ(ReadFile(backup), before);
+    EXPECT_NE(ReadFile(folder + "/user.dat").find(R"("gold":123466,)"), std::string::npos);
+}
+
 TEST_F(Unreadable, AFolderThatCouldNotBeLookedIntoKeepsItsSaveWhenItComesBack) {
     for (const bool withSave : {true, false}) {
         const std::string folder = Folder(withSave ? "mended" : "empty", withSave, "user.dat", withSave);

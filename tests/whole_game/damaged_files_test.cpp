@@ -112,18 +112,17 @@ protected:
             EXPECT_EQ(ReadFile(PathOf("user.dat.damaged-1")), save);
         }
         const std::optional<Data> written = Data::TryJson(save);
-        const Data loaded = written && written->IsMap() ? *written : Data::TryJson(before).value();
-        // What is left of the name and the gold shows whose profile this is.
-        bool isKept = true;
-        if (loaded["name"].IsString()) {
-            EXPECT_EQ(User::Instance()->mDisplayName, loaded["name"].Text());
-            isKept &= User::Instance()->mDisplayName == loaded["name"].Text();
-        }
-        if (ParseFloat(loaded["gold"].Text())) {
-            EXPECT_EQ(User::Instance()->mGold, std::max(loaded["gold"].Int(), 0));
-            isKept &= User::Instance()->mGold == std::max(loaded["gold"].Int(), 0);
-        }
-        kept_ += isKept;
+        const Data whole = Data::TryJson(before).value();
+        const Data loaded = written && written->IsMap() ? *written : whole;
+        // The name and the gold show whose profile this is: what the save holds of them, or else what the
+        // save before it holds.
+        const Data& name = loaded["name"].IsString() ? loaded["name"] : whole["name"];
+        const Data& gold =
+            ParseFloat(loaded["gold"].Text()) && loaded["gold"].IsScalar() ? loaded["gold"] : whole["gold"];
+        EXPECT_EQ(User::Instance()->mDisplayName, name.Text());
+        EXPECT_EQ(User::Instance()->mGold, std::max(gold.Int(), 0));
+        kept_ += User::Instance()->mDisplayName == name.Text() &&
+                 User::Instance()->mGold == std::max(gold.Int(), 0);
     }
 
     static bool IsAtHome() {

@@ -29,6 +29,11 @@ public:
     static Data FromYaml(const std::string& text, const std::string& file);
     // For text from outside: nothing when it is malformed.
     static std::optional<Data> TryJson(std::string_view text);
+    // What is left of a JSON object written one member a line, once it is no longer whole (cut short, a bad
+    // byte): a map of the members on each line that still holds them whole, the later of a key given twice.
+    // A line is whole once a comma or the closing brace follows it: the last line of a file cut short may
+    // have lost digits.
+    static Data SalvageJson(std::string_view text);
 
     bool IsNull() const { return kind_ == Kind::Null; }
     bool IsScalar() const { return kind_ == Kind::Scalar; }

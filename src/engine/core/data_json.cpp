@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/data.h"
+#include "engine/core/text.h"
 
 namespace engine {
 
@@ -46,6 +47,32 @@ std::optional<Data> Data::TryJson(std::string_view text) {
     } catch (const ContentError&) {
         return std::nullopt;
     }
+}
+
+Data Data::SalvageJson(std::string_view text) {
+    List<std::string_view> lines;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (const std::string_view line = Trim(text.substr(start, end - start)); !line.empty()) {
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    Data members(Kind::Map);
+    for (int index = 0; index < lines.Count(); ++index) {
+        std::string_view line = lines[index];
+        if (line.starts_with('{')) line.remove_prefix(1);
+        const bool closedBelow = index + 1 < lines.Count() && lines[index + 1].starts_with('}');
+        const bool ended = line.ends_with(',') || line.ends_with('}');
+        if (!ended && !closedBelow) continue;
+        if (ended) line.remove_suffix(1);
+        const std::optional<Data> member = TryJson("{" + std::string(line) + "}");
+        if (!member || !member->IsMap()) continue;
+        for (const Data& value : member->Items()) {
+            members.Set(value.Key(), value);
+        }
+    }
+    return members;
 }
 
 }  // namespace engine
