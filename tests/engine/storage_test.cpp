@@ -1,6 +1,7 @@
 #include "engine/io/storage.h"
 
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -247,6 +248,23 @@ TEST_F(StorageTest, TheTemporaryFileIsMadeAnewEachTime) {
         EXPECT_EQ(Files::Read("user.dat"), link ? "new" : "newer");
         EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
     }
+}
+
+// Another copy of the game holds the folder: nothing is written until it lets go.
+TEST_F(StorageTest, NothingIsWrittenWhileAnotherHoldsTheFolder) {
+    errors.Allow("could not be locked");
+    const int other = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    Prefs::SetInt("lang", 0);
+    Prefs::Save();
+    EXPECT_FALSE(Files::Write("user.dat", "mine"));
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+
+    close(other);
+    EXPECT_TRUE(Files::Write("user.dat", "mine"));
+    Prefs::Save();
+    EXPECT_EQ(Files::Read("user.dat"), "mine");
+    EXPECT_TRUE(Files::Exists("prefs.json"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/core/service.h"
 #include "engine/engine.h"
 #include "engine/frame_steps.h"
+#include "engine/io/folder_lock.h"
 
 namespace engine {
 namespace {
@@ -105,6 +106,22 @@ std::optional<fs::path> Destination(fs::path path) {
         path = path.parent_path() / target;
     }
     return std::nullopt;
+}
+
+// Writing needs the data folder's lock: two copies of the game never both write there. A folder that could
+// not be made or opened at the start is taken at its first write.
+struct WritersLock {
+    FolderLock lock{Folder().string()};
+};
+
+bool MayWrite() {
+    FolderLock& lock = Service<WritersLock>().lock;
+    const FolderLock::State before = lock.GetState();
+    const FolderLock::State now = lock.Take();
+    if (now != FolderLock::State::Held && now != before) {
+        Log::Warning("Not writing in {}: it could not be locked ({})", lock.Folder(), lock.Problem());
+    }
+    return now == FolderLock::State::Held;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -295,7 +312,7 @@ std::optional<std::string> Files::Read(std::string_view name) {
 bool Files::Write(std::string_view name, std::string_view text) {
     std::error_code error;
     fs::create_directories(Folder(), error);
-    if (error) return false;
+    if (error || !MayWrite()) return false;
     const std::optional<fs::path> destination = Destination(Folder() / name);
     if (!destination) return false;
 
@@ -315,11 +332,11 @@ bool Files::Rename(std::string_view from, std::string_view to) {
     const fs::path source = Folder() / from;
     if (lstat(source.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return false;
     if (lstat((Folder() / to).c_str(), &found) == 0 && !S_ISREG(found.st_mode)) return false;
-    return RenameDurably(source, Folder() / to);
+    return MayWrite() && RenameDurably(source, Folder() / to);
 }
 
 void Files::Delete(std::string_view name) {
-    unlink((Folder() / name).c_str());
+    if (MayWrite()) unlink((Folder() / name).c_str());
 }
 
 }  // namespace engine
