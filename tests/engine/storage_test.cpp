@@ -252,13 +252,13 @@ TEST_F(StorageTest, TheTemporaryFileIsMadeAnewEachTime) {
 
 // Another copy of the game holds the folder: nothing is written until it lets go.
 TEST_F(StorageTest, NothingIsWrittenWhileAnotherHoldsTheFolder) {
-    errors.Allow("could not be locked");
     const int other = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
     Prefs::SetInt("lang", 0);
     Prefs::Save();
     EXPECT_FALSE(Files::Write("user.dat", "mine"));
     EXPECT_TRUE(fs::is_empty(folder.Path()));
+    EXPECT_EQ(errors.Count("could not be locked"), 1);
 
     close(other);
     EXPECT_TRUE(Files::Write("user.dat", "mine"));

@@ -112,16 +112,19 @@ std::optional<fs::path> Destination(fs::path path) {
 // not be made or opened at the start is taken at its first write.
 struct WritersLock {
     FolderLock lock{Folder().string()};
+    // What the log was last told, so that it hears of each refusal once.
+    std::optional<FolderLock::State> told;
 };
 
 bool MayWrite() {
-    FolderLock& lock = Service<WritersLock>().lock;
-    const FolderLock::State before = lock.GetState();
-    const FolderLock::State now = lock.Take();
-    if (now != FolderLock::State::Held && now != before) {
-        Log::Warning("Not writing in {}: it could not be locked ({})", lock.Folder(), lock.Problem());
+    WritersLock& writers = Service<WritersLock>();
+    const FolderLock::State state = writers.lock.Take();
+    if (state != FolderLock::State::Held && writers.told != state) {
+        Log::Warning("Not writing in {}: it could not be locked ({})", writers.lock.Folder(),
+                     writers.lock.Problem());
     }
-    return now == FolderLock::State::Held;
+    writers.told = state;
+    return state == FolderLock::State::Held;
 }
 
 std::string_view Trimmed(std::string_view text) {
