@@ -65,7 +65,8 @@ void ShowNotice() {
         Show();
         TTF_Quit();
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL stays up: the process ends next, and quitting would unload the display's libraries while they still
+    // hold what they allocated, which the leak check cannot tell from the game's own leaks.
 }
 
 }  // namespace

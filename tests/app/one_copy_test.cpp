@@ -49,13 +49,15 @@ protected:
         const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
         const std::function<void()>& whileShown = [] {}) {
         const auto before = Files();
-        Process second(arguments, environment, log_.Path() + "/second");
+        std::vector<std::string> settings = environment;
+        settings.push_back("LSAN_OPTIONS=suppressions=tests/app/display_leaks.supp");
+        Process second(arguments, settings, log_.Path() + "/second");
         second.Send("start\n");
         second.CloseInput();
         whileShown();
         const std::optional<int> status = second.Wait(60s);
         ASSERT_TRUE(status) << "the second copy did not end";
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0) << Log("second");
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << Log("second");
         EXPECT_NE(Log("second").find(kAlreadyRunning), std::string::npos) << Log("second");
         EXPECT_EQ(Files(), before);
     }
