@@ -32,10 +32,11 @@ endfunction()
 
 dunmarrow_tests(engine engine tool_support)
 
-# These start the program itself, and play the part of another program on its display.
+# These start the programs themselves, and play the part of another program on their display.
 dunmarrow_tests(app engine tool_support X11::X11)
-add_dependencies(app-tests dunmarrow)
-target_compile_definitions(app-tests PRIVATE DUNMARROW_PROGRAM="$<TARGET_FILE:dunmarrow>")
+add_dependencies(app-tests dunmarrow dunmarrow-drive)
+target_compile_definitions(app-tests PRIVATE DUNMARROW_PROGRAM="$<TARGET_FILE:dunmarrow>"
+                                             DUNMARROW_DRIVER="$<TARGET_FILE:dunmarrow-drive>")
 foreach(folder framework device profile battle hero enemies battle_screens home shop whole_game)
     dunmarrow_tests(${folder} ${driven_game} game_fixture)
 endforeach()

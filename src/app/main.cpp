@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <random>
 
+#include "app/already_running.h"
 #include "app/window.h"
 #include "device/device.h"
 #include "engine/audio/output.h"
 #include "engine/core/large_pages.h"
+#include "engine/io/folder_lock.h"
 
 namespace {
 
@@ -31,17 +33,25 @@ int ZoneOffset() {
     return localtime_r(&now, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
 }
 
-void Play(const Options& options) {
-    app::Window window;
-    const auto speakers = engine::MakeSpeakers();
-    device::Device phone(options.device);
-
+// False, with nothing written, when another copy of the game plays on the same data folder.
+bool Play(const Options& options) {
     engine::Host host;
     host.dataFolder = options.dataFolder.empty() ? DefaultDataFolder().string() : options.dataFolder;
     // A folder that cannot be made or looked into yet (a home folder that comes late) is no reason not to
     // play: each save tries again, and the profile tells the player when nothing can be saved.
     std::error_code unusable;
     std::filesystem::create_directories(host.dataFolder, unusable);
+    // Held before anything in the folder is read, until the game has quit. One that cannot be locked yet is
+    // locked by the first write there, and nothing is written while another copy holds it.
+    const engine::FolderLock lock(host.dataFolder);
+    if (lock.GetState() == engine::FolderLock::State::HeldElsewhere) {
+        app::TellAlreadyRunning(host.dataFolder);
+        return false;
+    }
+
+    app::Window window;
+    const auto speakers = engine::MakeSpeakers();
+    device::Device phone(options.device);
     host.seed = std::random_device()();
     host.utcSeconds = [] { return int64_t{std::time(nullptr)}; };
     host.zoneOffset = ZoneOffset;
@@ -55,6 +65,7 @@ void Play(const Options& options) {
     engine::Engine game(std::move(host));
     game.OpenScene("Start");
     window.Run(game);
+    return true;
 }
 
 }  // namespace
@@ -76,8 +87,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        Play(options);
-        return EXIT_SUCCESS;
+        return Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dunmarrow: %s\n", error.what());
         return EXIT_FAILURE;

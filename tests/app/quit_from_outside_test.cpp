@@ -1,42 +1,22 @@
 // The real program, ended from outside while a save waits for its delay: the quit's save must hold it.
-#include <X11/Xlib.h>
 #include <fmt/core.h>
-#include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
-#include <thread>
 
+#include "programs.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using namespace programs;
 
 // The time that the test's time service tells, and the end of its day: the day that the veteran's quests
 // roll over to.
 constexpr int64_t kServerTime = 1800000000;
 constexpr int64_t kEndOfThatDay = 1800057600;
-
-std::string ReadFile(const std::string& path) {
-    return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
-}
-
-bool Readable(int descriptor, std::chrono::milliseconds patience) {
-    pollfd wanted{descriptor, POLLIN, 0};
-    return poll(&wanted, 1, static_cast<int>(patience.count())) == 1;
-}
 
 // A time service on loopback that answers the first request it gets.
 class TimeService {
@@ -69,53 +49,6 @@ public:
 
 private:
     int socket_ = -1;
-};
-
-// A program of its own, ended at the latest with the test.
-class Process {
-public:
-    Process(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-            const std::string& log) {
-        pid_ = fork();
-        if (pid_ != 0) return;
-        for (const std::string& setting : environment) {
-            putenv(strdup(setting.c_str()));
-        }
-        freopen(log.c_str(), "w", stderr);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    Process(const Process&) = delete;
-    ~Process() {
-        if (pid_ > 0 && !status_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    void Signal(int number) const { kill(pid_, number); }
-
-    // The status of its end, or none when it did not end in time.
-    std::optional<int> Wait(std::chrono::seconds patience) {
-        for (const auto giveUp = Clock::now() + patience; !status_ && Clock::now() < giveUp;) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                status_ = status;
-            } else {
-                std::this_thread::sleep_for(10ms);
-            }
-        }
-        return status_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    std::optional<int> status_;
 };
 
 class QuitFromOutside : public testing::Test {
@@ -184,71 +117,6 @@ TEST_F(QuitFromOutside, ADataFolderThatCannotBeMadeIsNoReasonNotToPlay) {
     EXPECT_NE(ReadFile(log_.Path() + "/stderr").find("Could not read user.dat"), std::string::npos);
     EXPECT_EQ(ReadFile(blocker), "not a folder");
 }
-
-// A display of its own, with no window manager.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int ends[2];
-        if (pipe(ends) != 0) return;
-        server_ = fork();
-        if (server_ == 0) {
-            close(ends[0]);
-            const std::string descriptor = std::to_string(ends[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-nolisten", "tcp", "-screen", "0",
-                   "1280x2000x24", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(ends[1]);
-        std::string number;
-        char digit;
-        while (Readable(ends[0], 10s) && read(ends[0], &digit, 1) == 1 && digit != '\n') {
-            number += digit;
-        }
-        close(ends[0]);
-        if (!number.empty()) name = ":" + number;
-        if (!name.empty()) display_ = XOpenDisplay(name.c_str());
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    ~VirtualDisplay() {
-        if (display_) XCloseDisplay(display_);
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-        }
-    }
-
-    bool IsOpen() const { return display_ != nullptr; }
-
-    // Destroys the top-level window of that title, as another program can, or closes the connection of the
-    // program that made it, as a window manager's forced close does; answers whether there was one.
-    bool Destroy(const std::string& title, bool itsConnection = false) {
-        ::Window root, parent, *children = nullptr;
-        unsigned count = 0;
-        XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
-        bool found = false;
-        for (unsigned child = 0; child < count; ++child) {
-            char* name = nullptr;
-            if (XFetchName(display_, children[child], &name) && name) {
-                if (title == name) {
-                    itsConnection ? XKillClient(display_, children[child])
-                                  : XDestroyWindow(display_, children[child]);
-                    found = true;
-                }
-                XFree(name);
-            }
-        }
-        if (children) XFree(children);
-        XSync(display_, False);
-        return found;
-    }
-
-    std::string name;
-
-private:
-    pid_t server_ = -1;
-    Display* display_ = nullptr;
-};
 
 TEST_F(QuitFromOutside, AWindowDestroyedByAnotherProgramSavesAtOnce) {
     VirtualDisplay display;

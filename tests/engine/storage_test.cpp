@@ -1,12 +1,42 @@
 #include "engine/io/storage.h"
 
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/text.h"
 #include "support/engine_test.h"
+#include "support/pipe_rescue.h"
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+    return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
+}
+
+// While it lasts, no file may grow past this many bytes: a disk that fills up in the middle of a write.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
 
 class StorageTest : public EngineTest {
 protected:
@@ -91,7 +121,7 @@ TEST_F(StorageTest, PreferencesThatWereNotReadAreNotSavedOverAFileThatTurnsUp) {
         if (refusedAtStart) std::filesystem::create_directory(path);
         Restart();
         Prefs::SetInt("lang", 0);
-        if (!refusedAtStart) std::filesystem::create_symlink("/dev/full", path + ".tmp");
+        if (!refusedAtStart) std::filesystem::create_directory(path + ".tmp");
         Prefs::Save();
 
         std::filesystem::remove_all(path);
@@ -114,9 +144,12 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(Files::Read("user.dat"), std::nullopt);
     ASSERT_TRUE(Files::Write("user.dat", old));
 
-    std::filesystem::create_symlink("/dev/full", folder.Path() + "/user.dat.tmp");
-    EXPECT_FALSE(Files::Write("user.dat", "new"));
+    {
+        const FileSizeLimit full(2);
+        EXPECT_FALSE(Files::Write("user.dat", "new"));
+    }
     EXPECT_EQ(Files::Read("user.dat"), old);
+    EXPECT_FALSE(Files::Exists("user.dat.tmp"));
 
     EXPECT_TRUE(Files::Write("user.dat", "new"));
     EXPECT_TRUE(Files::Rename("user.dat", "user.bak"));
@@ -124,6 +157,114 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(Files::Read("user.bak"), "new");
     Files::Delete("user.bak");
     EXPECT_FALSE(Files::Exists("user.bak"));
+}
+
+// A pipe, a device or a folder where a file should be is never waited on, moved or written over.
+TEST_F(StorageTest, WhatIsNoRegularFileIsUnreadableAndStaysAsItIs) {
+    const std::string path = folder.Path() + "/user.dat";
+    struct Case {
+        std::string what;
+        std::function<void()> make;
+        fs::file_type type;
+    };
+    const Case cases[] = {
+        {"a named pipe", [&] { mkfifo(path.c_str(), 0600); }, fs::file_type::fifo},
+        {"a folder", [&] { fs::create_directory(path); }, fs::file_type::directory},
+        {"a device",
+         [&] {
+             if (mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                 fs::create_symlink("/dev/null", path);
+         },
+         fs::file_type::character},
+        // Behind a link too.
+        {"a named pipe",
+         [&] {
+             mkfifo((folder.Path() + "/pipe").c_str(), 0600);
+             fs::create_symlink("pipe", path);
+         },
+         fs::file_type::fifo},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        fs::remove_all(path);
+        fs::remove_all(folder.Path() + "/pipe");
+        test.make();
+        PipeRescue rescue(folder.Path());
+        const Files::Found found = Files::ReadWhole("user.dat");
+        EXPECT_FALSE(rescue.Rescued()) << "the reading waited on it";
+        EXPECT_EQ(found.what, Files::Found::What::Unreadable);
+        EXPECT_EQ(found.problem, "it is " + test.what);
+        EXPECT_TRUE(Files::Exists("user.dat"));
+        EXPECT_FALSE(Files::Write("user.dat", "new"));
+        EXPECT_FALSE(Files::Rename("user.dat", "moved"));
+        EXPECT_FALSE(Files::Exists("moved"));
+        EXPECT_FALSE(Files::Exists("user.dat.tmp"));
+        EXPECT_EQ(fs::status(path).type(), test.type);
+    }
+}
+
+// A save kept elsewhere, behind a link: the link stays, and the file it names takes the new text by the same
+// road, beside itself. A link to nothing (a drive not mounted yet) is no missing file.
+TEST_F(StorageTest, ALinkedFileIsReadAndReplacedThroughItsLink) {
+    const TempFolder elsewhere;
+    const std::string link = folder.Path() + "/user.dat";
+    const std::string target = elsewhere.Path() + "/kept.dat";
+    for (const std::string& named : {target, fs::relative(target, folder.Path()).string()}) {
+        SCOPED_TRACE(named);
+        fs::remove(link);
+        std::ofstream(target) << "old";
+        fs::create_symlink(named, link);
+        EXPECT_EQ(Files::Read("user.dat"), "old");
+        ASSERT_TRUE(Files::Write("user.dat", "new"));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), named);
+        EXPECT_EQ(ReadFile(target), "new");
+        EXPECT_FALSE(fs::exists(target + ".tmp"));
+        EXPECT_FALSE(Files::Exists("user.dat.tmp"));
+    }
+
+    fs::remove(target);
+    const Files::Found found = Files::ReadWhole("user.dat");
+    EXPECT_EQ(found.what, Files::Found::What::Unreadable);
+    EXPECT_EQ(found.problem, "it is a link to a file that is not there");
+    EXPECT_TRUE(Files::Exists("user.dat"));
+    EXPECT_FALSE(Files::Write("user.dat", "new"));
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// What a write cut short left behind, or a link someone put there, is replaced: nothing is written through
+// it.
+TEST_F(StorageTest, TheTemporaryFileIsMadeAnewEachTime) {
+    const TempFolder elsewhere;
+    const std::string temporary = folder.Path() + "/user.dat.tmp";
+    const std::string victim = elsewhere.Path() + "/victim";
+    std::ofstream(victim) << "untouched";
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "a link" : "a file");
+        link ? fs::create_symlink(victim, temporary) : void(std::ofstream(temporary) << "half a sa");
+        ASSERT_TRUE(Files::Write("user.dat", link ? "new" : "newer"));
+        EXPECT_EQ(ReadFile(victim), "untouched");
+        EXPECT_EQ(Files::Read("user.dat"), link ? "new" : "newer");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    }
+}
+
+// Another copy of the game holds the folder: nothing is written until it lets go.
+TEST_F(StorageTest, NothingIsWrittenWhileAnotherHoldsTheFolder) {
+    const int other = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    Prefs::SetInt("lang", 0);
+    Prefs::Save();
+    EXPECT_FALSE(Files::Write("user.dat", "mine"));
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+    EXPECT_EQ(errors.Count("could not be locked"), 1);
+
+    close(other);
+    EXPECT_TRUE(Files::Write("user.dat", "mine"));
+    Prefs::Save();
+    EXPECT_EQ(Files::Read("user.dat"), "mine");
+    EXPECT_TRUE(Files::Exists("prefs.json"));
 }
 
 }  // namespace

@@ -83,12 +83,13 @@ TEST_F(Save, AFullDiskKeepsTheLastProfileTellsThePlayerOnceAndTheNextWriteTriesA
     std::ofstream(SavePath()) << Veteran();
     StartAtHome();
     driver.errors.Allow("Could not write");
-    // A failed write takes its temporary file away again.
-    const auto failNextWrite = [this] { std::filesystem::create_symlink("/dev/full", SavePath() + ".tmp"); };
+    // A folder where the temporary file goes fails the write, as a full disk does.
+    const auto failNextWrite = [this] { std::filesystem::create_directory(SavePath() + ".tmp"); };
     const auto saveGold = [this](int gold) {
         Me().mGold = gold;
         Me().SaveData();
         driver.Wait(0.2f);
+        std::filesystem::remove(SavePath() + ".tmp");
     };
     const auto savedGold = [this] { return Data::TryJson(ReadFile(SavePath())).value()["gold"].Int(); };
     failNextWrite();
@@ -177,7 +178,7 @@ TEST_F(Save, ASaveThatAppearsAfterTheStartIsNotWrittenOver) {
         driver.Quit();
         std::filesystem::remove_all(driver.DataFolder());
         std::filesystem::create_directories(driver.DataFolder());
-        if (firstWriteFails) std::filesystem::create_symlink("/dev/full", SavePath() + ".tmp");
+        if (firstWriteFails) std::filesystem::create_directory(SavePath() + ".tmp");
         Do("online off\nstart");
         if (firstWriteFails) {
             Do("wait 0.3");

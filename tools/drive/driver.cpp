@@ -18,12 +18,21 @@ int64_t FramesIn(float seconds) {
     return std::llround(static_cast<double>(seconds) * kFramesPerSecond);
 }
 
+FolderLock MadeAndLocked(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    return FolderLock(folder);
+}
+
 }  // namespace
 
 Driver::Driver(std::string dataFolder)
     : dataFolder_(dataFolder.empty() ? temporary_.Path() : std::move(dataFolder)),
+      lock_(MadeAndLocked(dataFolder_)),
       device_(std::make_unique<device::Device>()) {
-    std::filesystem::create_directories(dataFolder_);
+    if (lock_.GetState() == FolderLock::State::HeldElsewhere) {
+        throw Failure("the game is already running with the save in " + dataFolder_ +
+                      "; this copy does not play on it");
+    }
 }
 
 Driver::~Driver() = default;

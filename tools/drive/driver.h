@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/io/folder_lock.h"
 #include "framework/game.h"
 #include "support/error_watch.h"
 #include "support/temp_folder.h"
@@ -27,7 +28,8 @@ class Failure : public std::runtime_error {
 // from the bottom left. Whatever runs frames throws a Failure once the game has logged an unexpected error.
 class Driver {
 public:
-    // Without a folder, the data lives in a temporary one.
+    // Without a folder, the data lives in a temporary one. The folder is locked as the game locks it, and
+    // this throws a Failure, having written nothing, when another copy of the game plays on it.
     explicit Driver(std::string dataFolder = {});
     ~Driver();
 
@@ -69,6 +71,7 @@ private:
 
     TempFolder temporary_;
     std::string dataFolder_;
+    FolderLock lock_;
     uint64_t seed_ = 1;
     int64_t clockBase_ = 1700000000;
     int64_t framesOnClock_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/io/storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include "engine/core/service.h"
 #include "engine/engine.h"
 #include "engine/frame_steps.h"
+#include "engine/io/folder_lock.h"
 
 namespace engine {
 namespace {
@@ -52,6 +54,11 @@ public:
 
     bool Sync() const { return fsync(number_) == 0; }
 
+    bool IsRegular() const {
+        struct stat found {};
+        return fstat(number_, &found) == 0 && S_ISREG(found.st_mode);
+    }
+
     bool IsOpen() const { return number_ >= 0; }
 
 private:
@@ -67,8 +74,57 @@ bool RenameDurably(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
     if (error) return false;
-    Descriptor(Folder(), O_RDONLY | O_DIRECTORY).Sync();
+    Descriptor(to.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
     return true;
+}
+
+// What stands at a path that is not a file, for the log.
+std::string_view KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no regular file";
+}
+
+// Where a file of the data folder is written: the file itself or, when it is a link to a save kept
+// elsewhere, the file at the end of its links, so that the link stays. None when that is no regular file
+// (it is never written over) or a link leads nowhere (a drive that is not mounted yet).
+std::optional<fs::path> Destination(fs::path path) {
+    // As many links as the system follows.
+    for (int links = 0; links <= 40; ++links) {
+        struct stat found {};
+        if (lstat(path.c_str(), &found) != 0) {
+            if (errno == ENOENT && links == 0) return path;
+            return std::nullopt;
+        }
+        if (S_ISREG(found.st_mode)) return path;
+        if (!S_ISLNK(found.st_mode)) return std::nullopt;
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) return std::nullopt;
+        path = path.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+// Writing needs the data folder's lock: two copies of the game never both write there. A folder that could
+// not be made or opened at the start is taken at its first write.
+struct WritersLock {
+    FolderLock lock{Folder().string()};
+    // What the log was last told, so that it hears of each refusal once.
+    std::optional<FolderLock::State> told;
+};
+
+bool MayWrite() {
+    WritersLock& writers = Service<WritersLock>();
+    const FolderLock::State state = writers.lock.Take();
+    if (state != FolderLock::State::Held && writers.told != state) {
+        Log::Warning("Not writing in {}: it could not be locked ({})", writers.lock.Folder(),
+                     writers.lock.Problem());
+    }
+    writers.told = state;
+    return state == FolderLock::State::Held;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -217,18 +273,32 @@ void frame::SavePreferences() {
 }
 
 bool Files::Exists(std::string_view name) {
-    std::error_code error;
-    return fs::exists(Folder() / name, error);
+    // A link counts, whether or not its target is there.
+    struct stat found {};
+    return lstat((Folder() / name).c_str(), &found) == 0;
 }
 
+// Only a regular file is read, and it is opened without waiting: a named pipe or a device in its place would
+// hold the game at its start for ever.
 Files::Found Files::ReadWhole(std::string_view name) {
     using enum Found::What;
-    const Descriptor file(Folder() / name, O_RDONLY);
-    if (!file.IsOpen()) {
+    const fs::path path = Folder() / name;
+    struct stat found {};
+    if (lstat(path.c_str(), &found) != 0) {
         // A missing folder is a first start too; one that may not be searched hides what it holds.
         const int reason = errno;
         return reason == ENOENT ? Found{Missing} : Found{Unreadable, {}, std::strerror(reason)};
     }
+    if (stat(path.c_str(), &found) != 0) {
+        const int reason = errno;
+        if (reason == ENOENT) return {Unreadable, {}, "it is a link to a file that is not there"};
+        return {Unreadable, {}, std::strerror(reason)};
+    }
+    if (!S_ISREG(found.st_mode)) return {Unreadable, {}, fmt::format("it is {}", KindOf(found.st_mode))};
+
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.IsOpen()) return {Unreadable, {}, std::strerror(errno)};
+    if (!file.IsRegular()) return {Unreadable, {}, "it is no regular file"};
     std::optional<std::string> text = file.ReadAll();
     if (!text) return {Unreadable, {}, std::strerror(errno)};
     return {Text, std::move(*text)};
@@ -240,24 +310,36 @@ std::optional<std::string> Files::Read(std::string_view name) {
     return std::move(found.text);
 }
 
+// The temporary file is always made anew beside the file it replaces, and no link is followed to it: one left
+// in its place is removed, never written through.
 bool Files::Write(std::string_view name, std::string_view text) {
     std::error_code error;
     fs::create_directories(Folder(), error);
-    if (error) return false;
+    if (error || !MayWrite()) return false;
+    const std::optional<fs::path> destination = Destination(Folder() / name);
+    if (!destination) return false;
 
-    const fs::path temporary = Folder() / (std::string(name) + ".tmp");
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (file.WriteAll(text) && file.Sync() && RenameDurably(temporary, Folder() / name)) return true;
+    const fs::path temporary = destination->string() + ".tmp";
+    constexpr int kAnew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    std::optional<Descriptor> file(std::in_place, temporary, kAnew);
+    if (!file->IsOpen() && errno == EEXIST && unlink(temporary.c_str()) == 0) file.emplace(temporary, kAnew);
+    if (!file->IsOpen()) return false;
+    if (file->WriteAll(text) && file->Sync() && RenameDurably(temporary, *destination)) return true;
     unlink(temporary.c_str());
     return false;
 }
 
+// Only a regular file is moved, and never over anything else.
 bool Files::Rename(std::string_view from, std::string_view to) {
-    return RenameDurably(Folder() / from, Folder() / to);
+    struct stat found {};
+    const fs::path source = Folder() / from;
+    if (lstat(source.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return false;
+    if (lstat((Folder() / to).c_str(), &found) == 0 && !S_ISREG(found.st_mode)) return false;
+    return MayWrite() && RenameDurably(source, Folder() / to);
 }
 
 void Files::Delete(std::string_view name) {
-    unlink((Folder() / name).c_str());
+    if (MayWrite()) unlink((Folder() / name).c_str());
 }
 
 }  // namespace engine

@@ -23,7 +23,9 @@ void Save();
 namespace Files {
 
 // What a reading found. `Missing` only when the folder could be looked into and holds no such file (or there
-// is no folder yet); a file or folder that is there but refuses to be read is `Unreadable`.
+// is no folder yet); a file or folder that is there but refuses to be read is `Unreadable`, and so is
+// anything that is no regular file (a pipe, a device, a folder) and a link to nothing. A link to a file is
+// followed.
 struct Found {
     enum class What { Text, Missing, Unreadable };
 
@@ -33,11 +35,14 @@ struct Found {
     std::string problem;
 };
 
+// A link counts, also one to nothing.
 bool Exists(std::string_view name);
 Found ReadWhole(std::string_view name);
 // The text only when the whole file could be read.
 std::optional<std::string> Read(std::string_view name);
-// All or nothing, even across a crash: a temporary file, a sync, a rename. False when it failed.
+// All or nothing, even across a crash: a temporary file, a sync, a rename. Through a link, the file that it
+// names is replaced and the link stays. False when it failed, when the name stands for no regular file, and
+// while another process holds the folder (see FolderLock).
 [[nodiscard]] bool Write(std::string_view name, std::string_view text);
 [[nodiscard]] bool Rename(std::string_view from, std::string_view to);
 void Delete(std::string_view name);

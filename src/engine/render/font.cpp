@@ -162,4 +162,8 @@ GlyphBitmap GlyphBitmap::Rasterise(Font font, char32_t character, int size, floa
     return {Thickened(glyph.bitmap, outline, margin), glyph.pen + Vec2(margin, margin)};
 }
 
+const char* FontFile(Font font) {
+    return kFaceFiles.at(static_cast<size_t>(font)).file;
+}
+
 }  // namespace engine

@@ -14,4 +14,7 @@ float Kerning(Font font, char32_t before, char32_t character, float size);
 float CapHeight(Font font, float size);
 }  // namespace FontMetrics
 
+// The file of a face, for what draws text before the engine runs.
+const char* FontFile(Font font);
+
 }  // namespace engine
