@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -14,8 +15,10 @@
 #include "framework/core/text_utils.h"
 #include "framework/ui/common_popups.h"
 #include "framework/ui/menu.h"
+#include "gtest/gtest-spi.h"
 #include "hero/character/player_character.h"
 #include "home/gear/gear_box.h"
+#include "home/gear/gear_cell.h"
 #include "home/main/main_menu_controller.h"
 #include "profile/challenges/daily_challenge.h"
 #include "profile/events/week_event.h"
@@ -50,12 +53,15 @@ constexpr float kLargestCell = 260;
 constexpr float kBadgeShare = 0.4f;
 constexpr float kOnTheIcon = 0.1f;
 
-// A label is covered when an eighth of its letters' rectangle or more lies under what an image drawn after
-// it paints at least this opaque; art has clear margins, and a veil such as the dark one over a claimed day
-// lets the text through. The rectangle is sampled at kSamplePoints points.
+// A label is covered when what an image drawn after it paints at least this opaque hides an eighth of its
+// letters' rectangle, or a quarter of the square of one of its letters wherever it lies: a padlock on one
+// letter of a long word hides that word as surely. Art has clear margins, and a veil such as the dark one
+// over a claimed day lets the text through. Where they overlap, the image is sampled every kSampleStep of
+// a letter's height.
 constexpr float kSeeThrough = 0.75f;
 constexpr float kCoveredShare = 1 / 8.f;
-constexpr int kSamplePoints = 8 * 4;
+constexpr float kLetterShare = 1 / 4.f;
+constexpr float kSampleStep = 1 / 8.f;
 
 // From the blacksmith's merge tab: one cell broken down, and what it pays.
 constexpr std::string_view kBreakingOneDown = R"(tap ScreenBlacksmith/tabBreakdown
@@ -235,19 +241,27 @@ private:
         // Scrolled wholly out of its view, nothing of it shows to be covered.
         const Rect letters = Intersection(label.DrawnRect(), drawn[at].clip);
         if (Area(letters) <= 0) return;
+        const float letter = label.DrawnSize();
+        const float allowed = std::min(kCoveredShare * Area(letters), kLetterShare * letter * letter);
+        const float step = std::max(letter * kSampleStep, 1.f);
         for (size_t i = at + 1; i < drawn.size(); ++i) {
             const Shown& over = drawn[i];
             const auto* image = over.node->TryGet<Image>();
             if (over.panel != drawn[at].panel || !image || !image->IsRunning()) continue;
             if (over.alpha * image->color.a < kSeeThrough || over.node->IsUnder(*label.node)) continue;
-            if (!Intersection(over.node->WorldRect(), over.clip).Overlaps(letters)) continue;
-            int covered = 0;
-            for (int sample = 0; sample < kSamplePoints; ++sample) {
-                const Vec2 cell{(sample % 8 + 0.5f) / 8, (sample / 8 + 0.5f) / 4};
-                const Vec2 point = letters.min + letters.Size() * cell;
-                covered += over.clip.Contains(point) && over.alpha * OpacityAt(*image, point) >= kSeeThrough;
+            const Rect overlap = Intersection(Intersection(over.node->WorldRect(), over.clip), letters);
+            if (Area(overlap) <= 0) continue;
+            const int columns = static_cast<int>(std::ceil(overlap.Size().x / step));
+            const int rows = static_cast<int>(std::ceil(overlap.Size().y / step));
+            const Vec2 cell = overlap.Size() / Vec2{static_cast<float>(columns), static_cast<float>(rows)};
+            float covered = 0;
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 0; column < columns; ++column) {
+                    const Vec2 point = overlap.min + cell * Vec2{column + 0.5f, row + 0.5f};
+                    if (over.alpha * OpacityAt(*image, point) >= kSeeThrough) covered += cell.x * cell.y;
+                }
             }
-            if (covered >= kCoveredShare * kSamplePoints) {
+            if (covered >= allowed) {
                 Report(drawn[at], fmt::format("\"{}\" covered by {}", text, over.node->Path()));
             }
         }
@@ -560,6 +574,37 @@ wait 0.5
 )" + std::string(kBreakingOneDown));
     // The worn shuriken comes next, and shows both its tick and its Equipped tag once chosen.
     Walk("touch 540 900\nwait 0.5\ntap ScreenBlacksmith/ItemBreakable#2\nwait 0.3\nlook ScreenBlacksmith");
+}
+
+// The rule itself: a padlock no larger than one letter, on the middle of a worn item's tag, hides the word.
+TEST_P(Legibility, FindsAnImageOverOneLetter) {
+    StartAt("tests/saves/collector.dat");
+    Do("tap PopupTopBotBar/tabCharacter\nwait 0.5\ntap ScreenCharacter/tabBlacksmith\nwait 0.5\n"
+       "tap ScreenBlacksmith/tabBreakdown\nwait 0.5\ntap ScreenBlacksmith/ItemBreakable#2\nwait 0.3");
+    const Ref<Node> screen = drive::screen::FindNode("ScreenBlacksmith/breakdown");
+    ASSERT_TRUE(screen);
+    int moved = 0;
+    for (const auto& cell : screen->GetAllInChildren<GearCell>()) {
+        if (!cell->item || !cell->item->IsWorn() || !cell->lockImg->IsActiveInHierarchy()) continue;
+        Node& padlock = *cell->lockImg->Find("padlock");
+        padlock.SetAnchoredPosition(cell->txtEquipedHolder->AnchoredPosition());
+        padlock.SetSize({30, 30});
+        ++moved;
+    }
+    ASSERT_GT(moved, 0);
+    driver.Wait(0.05f);
+
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter intercept(&failures);
+        Look("ScreenBlacksmith");
+    }
+    ASSERT_GT(failures.size(), 0);
+    for (int i = 0; i < failures.size(); ++i) {
+        const std::string message = failures.GetTestPartResult(i).message();
+        EXPECT_NE(message.find("txtEquiped: "), message.npos) << message;
+        EXPECT_NE(message.find("covered by"), message.npos) << message;
+    }
 }
 
 TEST_P(Legibility, OfTheBlacksmithsAutoMerge) {
