@@ -31,6 +31,8 @@ function(dunmarrow_tests folder)
 endfunction()
 
 dunmarrow_tests(engine engine tool_support)
+# The storage tests stand in for a file system that refuses locks.
+target_link_options(engine-tests PRIVATE -Wl,--wrap=flock)
 
 # These start the programs themselves, and play the part of another program on their display.
 dunmarrow_tests(app engine tool_support X11::X11)

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,18 @@
 #include "engine/core/text.h"
 #include "support/engine_test.h"
 #include "support/pipe_rescue.h"
+
+// The error that every lock in this program fails with while it is not 0: a file system that refuses locks.
+// Every call of flock goes through the wrapper below (see cmake/tests.cmake).
+static int refusedLocks = 0;
+
+extern "C" int __real_flock(int descriptor, int operation);
+
+extern "C" int __wrap_flock(int descriptor, int operation) {
+    if (refusedLocks == 0) return __real_flock(descriptor, operation);
+    errno = refusedLocks;
+    return -1;
+}
 
 namespace engine {
 namespace {
@@ -265,6 +279,30 @@ TEST_F(StorageTest, NothingIsWrittenWhileAnotherHoldsTheFolder) {
     Prefs::Save();
     EXPECT_EQ(Files::Read("user.dat"), "mine");
     EXPECT_TRUE(Files::Exists("prefs.json"));
+}
+
+// A network drive locks only what is open for writing, and a folder never is: there the game saves as it did
+// before it locked its folder, rather than losing every save, and the log says so once.
+TEST_F(StorageTest, AFolderThatTheSystemWillNotLockIsStillWritten) {
+    struct Refusal {
+        explicit Refusal(int error) { refusedLocks = error; }
+        ~Refusal() { refusedLocks = 0; }
+    };
+    for (const int error : {EBADF, ENOLCK}) {
+        SCOPED_TRACE(std::strerror(error));
+        fs::remove(folder.Path() + "/user.dat");
+        fs::remove(folder.Path() + "/prefs.json");
+        const Refusal refusal(error);
+        Restart();
+        EXPECT_TRUE(Files::Write("user.dat", "mine"));
+        Prefs::SetInt("lang", 0);
+        Prefs::Save();
+        EXPECT_TRUE(Files::Write("user.dat", "more"));
+        EXPECT_EQ(Files::Read("user.dat"), "more");
+        EXPECT_TRUE(Files::Exists("prefs.json"));
+    }
+    EXPECT_EQ(errors.Count("without its lock"), 2);
+    EXPECT_EQ(errors.Count("could not be locked"), 0);
 }
 
 }  // namespace

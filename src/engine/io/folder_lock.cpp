@@ -70,8 +70,12 @@ FolderLock::State FolderLock::Take() {
     if (locked != 0) {
         const int reason = errno;
         close(descriptor);
-        problem_ = reason == EWOULDBLOCK ? "another process holds it" : std::strerror(reason);
-        return state_ = reason == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
+        if (reason == EWOULDBLOCK) {
+            problem_ = "another process holds it";
+            return state_ = State::HeldElsewhere;
+        }
+        problem_ = std::strerror(reason);
+        return state_ = State::Unsupported;
     }
     auto hold = std::make_shared<Hold>(identity.st_dev, identity.st_ino, descriptor);
     Holds().push_back(hold);

@@ -17,8 +17,11 @@ public:
         Held,
         // Another process holds the folder: another copy of the game plays on it.
         HeldElsewhere,
-        // There is no such folder yet, or it cannot be opened or locked; `Problem` says why.
+        // There is no such folder yet, or it cannot be opened; `Problem` says why.
         Unavailable,
+        // The folder is there, but its file system takes no lock on it (a network drive, which locks only
+        // what is open for writing, and a folder never is): nothing can keep a second copy off it.
+        Unsupported,
     };
 
     // Tries at once.

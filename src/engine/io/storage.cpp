@@ -109,7 +109,8 @@ std::optional<fs::path> Destination(fs::path path) {
 }
 
 // Writing needs the data folder's lock: two copies of the game never both write there. A folder that could
-// not be made or opened at the start is taken at its first write.
+// not be made or opened at the start is taken at its first write. On a file system that takes no lock at all,
+// the game saves as it did before there was one: refusing would lose every save of the run.
 struct WritersLock {
     FolderLock lock{Folder().string()};
     // What the log was last told, so that it hears of each refusal once.
@@ -117,14 +118,20 @@ struct WritersLock {
 };
 
 bool MayWrite() {
+    using enum FolderLock::State;
     WritersLock& writers = Service<WritersLock>();
     const FolderLock::State state = writers.lock.Take();
-    if (state != FolderLock::State::Held && writers.told != state) {
+    if (state == Unsupported && writers.told != state) {
+        Log::Warning(
+            "Writing in {} without its lock, which the system refuses ({}): a second copy of the game "
+            "on it is not kept off",
+            writers.lock.Folder(), writers.lock.Problem());
+    } else if (state != Held && state != Unsupported && writers.told != state) {
         Log::Warning("Not writing in {}: it could not be locked ({})", writers.lock.Folder(),
                      writers.lock.Problem());
     }
     writers.told = state;
-    return state == FolderLock::State::Held;
+    return state == Held || state == Unsupported;
 }
 
 std::string_view Trimmed(std::string_view text) {
