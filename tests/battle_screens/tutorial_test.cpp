@@ -184,10 +184,11 @@ TEST_F(Tutorial, ADeathBeforeTheFirstLevelUpLeavesThePlayerFreeAndTheTutorialToC
           until 6 PopUpTutorial_1)");
 }
 
-// Preferences that are gone, that refuse to be read (here a folder in their place) or that kept only the
-// consent hold no step of the tutorial: the profile tells how far the player has come. Only a new player sees
-// the film and the battle, whose rewards nobody is paid twice; one who has played that battle is led on at
-// home, a veteran is left alone. Beside the consent, a missing step is the battle's own, as before.
+// Preferences that are gone, that refuse to be read (here a folder in their place), that were damaged or that
+// hold a step which names none hold no step of the tutorial: the profile tells how far the player has come.
+// Only a new player sees the film and the battle, whose rewards nobody is paid twice; one who has played that
+// battle is led on at home, a veteran is left alone. Beside the consent in whole preferences, a missing step
+// is the battle's own, as before: that battle ended before its first level-up.
 TEST_F(Tutorial, LostPreferencesTakeTheStepFromTheProfile) {
     namespace fs = std::filesystem;
     const auto readFile = [](const std::string& path) {
@@ -228,6 +229,8 @@ TEST_F(Tutorial, LostPreferencesTakeTheStepFromTheProfile) {
         {"veteran", veteran, "missing", "FinishTutorial"},
         {"veteran", veteran, "unreadable", "FinishTutorial"},
         {"veteran", veteran, "only the consent", "FinishTutorial"},
+        {"first battle", firstBattle, "damaged, the consent kept", "TutorialClickHeroes"},
+        {"veteran", veteran, "a step that names none", "FinishTutorial"},
     };
     for (const auto& [profile, save, prefs, step] : cases) {
         SCOPED_TRACE(fmt::format("{}, preferences {}", profile, prefs));
@@ -237,6 +240,14 @@ TEST_F(Tutorial, LostPreferencesTakeTheStepFromTheProfile) {
         if (!save.empty()) std::ofstream(folder + "/user.dat") << save;
         if (prefs == "unreadable") fs::create_directory(folder + "/prefs.json");
         if (prefs == "only the consent") std::ofstream(folder + "/prefs.json") << R"({"key_policy_x": 1})";
+        if (prefs == "damaged, the consent kept") {
+            std::ofstream(folder + "/prefs.json")
+                << "{\n  \"SaveTutorial\": \"TutorialCli\n  \"key_policy_x\": 1\n}\n";
+        }
+        if (prefs == "a step that names none") {
+            std::ofstream(folder + "/prefs.json")
+                << R"({"SaveTutorial": "FinishTutorigl", "key_policy_x": 1})";
+        }
         // And so at every start.
         for (int launch = 0; launch < 2; ++launch) {
             Do("start");

@@ -248,6 +248,17 @@ TEST_F(Hero, TheTreesPercentagesAreTakenOfTheirBaseBeforeTheyAreDivided) {
     EXPECT_EQ(hero->speed, walk + walk * 12 / 100);
 }
 
+// The main weapon turns the tree's shares of its reload and of its bullets' speed into fractions first, and
+// adds what they take: scaling by one less or one more than the fraction comes out a shade off.
+TEST_F(Hero, TheTreesSharesOfTheWeaponsReloadAndBulletsAreAddedToThem) {
+    hero->TakeUpWeapon(TypeWeapon::Gun);
+    hero->BonusSkillPoint.bonusAtkSpeed = 10;
+    hero->BonusSkillPoint.bonusSpeedBullet = 5;
+    hero->mainWeapon->Apply();
+    EXPECT_EQ(hero->mainWeapon->fireReload, 0.85f + 10 / -100.f * 0.85f);
+    EXPECT_EQ(hero->mainWeapon->speedBulletActive, 0.2f + 5 / 100.f * 0.2f);
+}
+
 TEST_F(Hero, EachPassiveLevelReplacesTheOneBefore) {
     using enum TypePassiveSkill;
     for (TypePassiveSkill type : EnumValues<TypePassiveSkill>()) {

@@ -83,22 +83,29 @@ void TutorialCtrl::Intialize() {
     Load();
 }
 
-// Preferences without a step were lost, or refuse to be read, when they hold no consent either, which is
-// always given on the way into the first battle; or when the account is past its first level, whose home
-// entry always saves the patrol's step. Then the profile tells how far the player has come, so that nobody
-// who has played that battle is shown the film and the battle again, and paid its rewards twice. (With the
-// consent kept, a player at level 1 may not have reached the battle's first level-up, and plays it again.)
-// The step is not written: the profile tells it again at every start, until a step of the tutorial saves its
-// own.
+// Preferences whose main script holds no step that this game saves (none at all, one of another kind, or a
+// name that is no step of that script) would start it again from the film. They were lost, damaged or refuse
+// to be read; so were whole ones without a step that hold no consent either, which is always given on the way
+// into the first battle, or whose account is past its first level, whose home entry always saves the patrol's
+// step. Then the profile tells how far the player has come, so that nobody who has played that battle is
+// shown the film and the battle again, and paid its rewards twice. (Whole preferences with the consent and no
+// step, at level 1, are those of a first battle that ended before its first level-up, and it is played
+// again.) Preferences without a step are left so, and the profile tells it again at every start. A step that
+// names none is replaced, and so is a step that damaged preferences lost, or they would be written again
+// whole with the consent and without it.
 void TutorialCtrl::TakeStepFromProfile() {
     const Ref<User> user = User::Instance();
-    if (!user || Prefs::Has(TutorialSave)) return;
-    if (Prefs::Has(Config::KEY_POLICY) && user->mLevel <= 1) return;
+    if (!user) return;
+    const std::string script = Prefs::GetString(KeyScriptTutorial, TutorialMain);
+    const std::string saved = Prefs::GetString(TutorialSave);
+    if (script != TutorialMain || saved == FinishTutorial || StepsOf(script).Contains(saved)) return;
+    const bool battleToPlayAgain = !Prefs::Has(TutorialSave) && !Prefs::WereDamaged() &&
+                                   Prefs::Has(Config::KEY_POLICY) && user->mLevel <= 1;
+    if (battleToPlayAgain) return;
     stepOfProfile_ = StepOfProfile(*user);
-    if (stepOfProfile_ != TutorialVideo) {
-        Log::Info("The preferences hold no step of the tutorial; the profile resumes it at {}",
-                  stepOfProfile_);
-    }
+    if (stepOfProfile_ == TutorialVideo) return;
+    Log::Info("The preferences hold no step of the tutorial; the profile resumes it at {}", stepOfProfile_);
+    if (Prefs::Has(TutorialSave) || Prefs::WereDamaged()) Prefs::SetString(TutorialSave, stepOfProfile_);
 }
 
 void TutorialCtrl::Load() {

@@ -172,6 +172,7 @@ struct Preferences {
     // Not read from the folder: written only while the folder holds no such file, until a write succeeds.
     bool mustFindNone = false;
     bool toldHeldBack = false;
+    bool damaged = false;
 
     Preferences() {
         const Files::Found found = Files::ReadWhole(kPrefsFile);
@@ -187,6 +188,7 @@ struct Preferences {
         auto json = nlohmann::json::parse(text, nullptr, false);
         if (!json.is_object()) {
             json = Salvage(text);
+            damaged = true;
             Log::Warning("{} is damaged; kept the {} preferences that could still be read", kPrefsFile,
                          json.size());
         }
@@ -251,6 +253,10 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 
 bool Prefs::Has(std::string_view key) {
     return Service<Preferences>().values.contains(key);
+}
+
+bool Prefs::WereDamaged() {
+    return Service<Preferences>().damaged;
 }
 
 // Preferences that were not read are never written over a file that may hold the player's own: one that

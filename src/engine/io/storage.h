@@ -15,6 +15,8 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 bool Has(std::string_view key);
+// Whether the file read at the start was damaged, so that keys may have been lost with it.
+bool WereDamaged();
 // The engine also saves when the app goes to the background or quits.
 void Save();
 }  // namespace Prefs

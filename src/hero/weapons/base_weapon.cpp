@@ -89,8 +89,9 @@ void BaseWeapon::AddPassivePlayer() {
     atkBounus += 2 * passives.mBonusAtk + passives.mBonusSpeedGrowUp;
 
     if (hero.mainWeapon != this) return;
-    fireReload *= 1 - hero.BonusSkillPoint.bonusAtkSpeed / 100;
-    speedBulletActive *= 1 + hero.BonusSkillPoint.bonusSpeedBullet / 100;
+    // The tree's whole percentages become fractions first, and what they take is added.
+    fireReload += hero.BonusSkillPoint.bonusAtkSpeed / -100 * fireReload;
+    speedBulletActive += hero.BonusSkillPoint.bonusSpeedBullet / 100 * speedBulletActive;
 }
 
 Vec2 BaseWeapon::AimDirection(float fanDegrees) {
