@@ -218,9 +218,10 @@ std::string_view FindDamage(const Scalar& scalar, const Data& save) {
     return scalar.isNumber ? "it is not a number" : "it is not a text";
 }
 
-// A JSON object that holds none of the profile's members, `{}` say, is no profile.
+// A JSON object that holds none of the profile's members, `{}` say, is no profile. A null is no member: what
+// is left of a file whose every member is damaged holds only nulls.
 std::optional<Data> ProfileIn(std::optional<Data> save) {
-    const auto holds = [&save](std::string_view key) { return save->Has(key); };
+    const auto holds = [&save](std::string_view key) { return !(*save)[key].IsNull(); };
     const bool isProfile = save && save->IsMap() &&
                            (std::ranges::any_of(kScalars, holds, &Scalar::key) ||
                             std::ranges::any_of(kSections, holds, &Section::key));

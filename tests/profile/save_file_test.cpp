@@ -279,6 +279,16 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
         {"... and a lower one before", with(R"("lvrw":7,)", ""), with(R"("lvrw":7)", R"("lvrw":5)"), 7,
          123456, heroes, 5, bags, true, false},
         {"a bad byte", badByte, std::nullopt, 7, 123456, heroes, 5, "", true, false},
+        {"a bad byte in the name, on the line of every plain number",
+         with("\"004213\"",
+              "\"00\xff"
+              "213\""),
+         std::nullopt, 7, 123456, heroes, 5, bags, true, false},
+        {"a NUL in the gold",
+         with("\"gold\":123456", std::string("\"gold\":12\0"
+                                             "456",
+                                             13)),
+         std::nullopt, 7, 0, heroes, 5, bags, true, false},
         {"a NUL", nul, std::nullopt, 7, 123456, heroes, 0, bags, true, false},
         {"a file cut short", cut, std::nullopt, 7, 123456, heroes, 5, bags, true, false},
         {"a bad byte, and a whole save before it", badByte, before, 7, 120000, heroes, 5, bags, true, false},
@@ -323,6 +333,39 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
         EXPECT_FALSE(fs::exists(SavePath() + ".damaged-2"));
         EXPECT_EQ(Data::TryJson(ReadFile(SavePath())).value()["gold"].Int(), c.gold + 10);
         EXPECT_EQ(Data::TryJson(ReadFile(SavePath() + ".last")).value()["gold"].Int(), c.gold + 5);
+    }
+}
+
+TEST_F(Save, WithoutASaveBeforeItABadByteCostsOnlyTheMemberThatHoldsIt) {
+    struct Case {
+        std::string good;
+        std::string bad;
+        std::string mended;
+    };
+    const std::string growth = R"("growth":"1=0=221=111=000=000=000=000=000=000=000=000=000")";
+    // A value that cannot be read is a damaged one, not one that was never there: English stays English.
+    const Case cases[] = {
+        {R"("lang":1)", std::string("\"lang\":1\0", 9), R"("lang":1)"},
+        {R"("timeIns":1699660800)",
+         "\"timeIns\":16996\xfe"
+         "0800",
+         R"("timeIns":-1)"},
+        {R"("level":7)", "\"level\":\xff", R"("level":7)"},
+        {R"("lvrw":7)", "\"lvrw\":7\xc3", R"("lvrw":7)"},
+        {R"("firstgear":1)", "\"firstgear\":\x80", R"("firstgear":0)"},
+        {R"("weeklogin":"1-3=1=3=2=0=0=0-4=3=2=5=3=3")", "\"weeklogin\":\"1-3=1=3=\xff",
+         R"("weeklogin":"1-0=0=0=0=0=0=0-0=0=0=0=0=0")"},
+        {growth,
+         Replace(growth, "221",
+                 std::string("2\0"
+                             "1",
+                             3)),
+         R"("growth":"0=0=000=000=000=000=000=000=000=000=000=000=000")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad);
+        StartAlone(Replace(Veteran(), c.good, c.bad));
+        EXPECT_EQ(SaveFile::Text(Me()), Replace(Veteran(), c.good, c.mended));
     }
 }
 
