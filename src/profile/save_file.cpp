@@ -371,6 +371,11 @@ bool SaveFile::ReadScalars(User& user, const Data& save, const Data* backup, Dat
                          damage);
             scalar.read(user, (*backup)[scalar.key]);
             used.Set(scalar.key, (*backup)[scalar.key]);
+        } else if (!save.Has(scalar.key) && scalar.isNumber && !scalar.mend) {
+            // A number that the file does not hold reads as 0, as it always has; the level and its reward
+            // are mended instead.
+            Log::Warning("[Save] Gave \"{}\" 0, because {}", scalar.key, damage);
+            scalar.read(user, Data());
         } else {
             Log::Warning("[Save] Gave \"{}\" a new player's value, because {}", scalar.key, damage);
         }

@@ -381,6 +381,10 @@ TEST_F(Save, AnUnusableValueIsMendedWithAWarningAndCostsNothingElse) {
         {R"("lang":1)", R"("lang":-1)", R"("lang":1)"},
         {R"("gold":123456)", R"("gold":-5)", R"("gold":0)"},
         {R"("gold":123456)", R"("gnld":123456)", R"("gold":0)"},
+        // A number that is not there reads as 0, not as a new player's.
+        {R"("lang":1)", R"("lnag":1)", R"("lang":0)"},
+        {R"("timeIns":1699660800)", R"("tmeIns":1699660800)", R"("timeIns":0)"},
+        {R"("nfeast":0)", R"("nfaest":0)", R"("nfeast":0)"},
         {R"("gold":123456)", R"("gold":"much")", R"("gold":0)"},
         {R"("lang":1)", R"("lang":"en")", R"("lang":1)"},
         {R"("timeIns":1699660800)", R"("timeIns":null)", R"("timeIns":-1)"},
