@@ -295,7 +295,10 @@ bool SaveFile::Load(User& user) {
     // A profile that the game cannot read may stand there: a damaged user.dat is not saved over it.
     if (before.what == Unreadable) Blocked(kBackupName, before.problem);
     if (previous) {
-        backupWhole_ = ReadProfile(user, kBackupName, *previous, nullptr);
+        // What it lacks may still stand whole in user.dat. Only user.dat.last itself says whether it is
+        // whole.
+        const std::optional<Data> lines = salvaged(last);
+        backupWhole_ = ReadProfile(user, kBackupName, *previous, lines ? &*lines : nullptr);
         return true;
     }
     if (const std::optional<Data> lines = salvaged(last)) {
@@ -318,13 +321,15 @@ bool SaveFile::Load(User& user) {
     return false;
 }
 
-// Every member from `save`, or else from `backup` when that holds it readable, or else a new player's. True
-// when `save` gave every member. Whatever can be read is read: one bad value does not cost the rest.
+// Every member from `save`, the file `name`, or else from `backup`, what the other file holds, when that
+// holds it readable, or else a new player's. True when `save` gave every member. Whatever can be read is
+// read: one bad value does not cost the rest.
 bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, const Data* backup) {
     if (name != kFileName) Log::Warning("[Save] Loading the save before the last one, {}", name);
+    const std::string_view other = name == kFileName ? kBackupName : kFileName;
     // The members as they were read, for the warnings of what is missing inside them.
     Data used = save;
-    bool isWhole = ReadScalars(user, save, backup, used);
+    bool isWhole = ReadScalars(user, name, save, backup, used);
     for (const Section& section : kSections) {
         // Still new while it loads.
         const std::string fresh = section.write(user);
@@ -340,8 +345,8 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
         isWhole = false;
         if (backup) {
             if (section.ReadFrom(user, *backup, fresh).empty()) {
-                Log::Warning("[Save] Took \"{}\" from {}, because in {} {}", section.key, kBackupName,
-                             kFileName, damage);
+                Log::Warning("[Save] Took \"{}\" from {}, because in {} {}", section.key, other, name,
+                             damage);
                 used.Set(section.key, (*backup)[section.key]);
                 continue;
             }
@@ -355,7 +360,9 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
 
 // The plain numbers come before the sections, the experience before the level and the level before its
 // reward, so that each mend has what it needs.
-bool SaveFile::ReadScalars(User& user, const Data& save, const Data* backup, Data& used) {
+bool SaveFile::ReadScalars(User& user, std::string_view name, const Data& save, const Data* backup,
+                           Data& used) {
+    const std::string_view other = name == kFileName ? kBackupName : kFileName;
     bool isWhole = true;
     for (const Scalar& scalar : kScalars) {
         const bool backupGives = backup && FindDamage(scalar, *backup).empty();
@@ -367,8 +374,7 @@ bool SaveFile::ReadScalars(User& user, const Data& save, const Data* backup, Dat
         }
         isWhole = false;
         if (backupGives) {
-            Log::Warning("[Save] Took \"{}\" from {}, because in {} {}", scalar.key, kBackupName, kFileName,
-                         damage);
+            Log::Warning("[Save] Took \"{}\" from {}, because in {} {}", scalar.key, other, name, damage);
             scalar.read(user, (*backup)[scalar.key]);
             used.Set(scalar.key, (*backup)[scalar.key]);
         } else if (!save.Has(scalar.key) && scalar.isNumber && !scalar.mend) {

@@ -33,7 +33,7 @@ public:
 
 private:
     bool ReadProfile(User& user, std::string_view name, const Data& save, const Data* backup);
-    bool ReadScalars(User& user, const Data& save, const Data* backup, Data& used);
+    bool ReadScalars(User& user, std::string_view name, const Data& save, const Data* backup, Data& used);
     bool Blocked(std::string_view name, const std::string& problem);
     bool FindsNoSave();
     bool WriteBoth(const std::string& text);

@@ -294,6 +294,8 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
         {"a bad byte, and a whole save before it", badByte, before, 7, 120000, heroes, 5, bags, true, false},
         {"a bad byte, and one in the save before it too", badByte,
          Replace(before, "\"lsitem\":\"3-6", "\"lsitem\":\"3\xfe-6"), 7, 123456, heroes, 5, bags, true, true},
+        {"a bad byte, and a null section in the whole save before it", badByte,
+         Replace(before, "\"" + heroes + "\"", "null"), 7, 120000, heroes, 5, bags, true, true},
         {"no last save, and a cut one before it", std::nullopt, cut, 7, 123456, heroes, 5, bags, false, true},
         {"a whole save, and a damaged one before it", veteran, "{", 7, 123456, heroes, 5, bags, false, true},
     };
