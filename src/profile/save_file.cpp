@@ -228,16 +228,52 @@ std::optional<Data> ProfileIn(std::optional<Data> save) {
     return isProfile ? std::move(save) : std::nullopt;
 }
 
+// Whether `value` can stand where the file writes `like`.
+bool IsUsableAs(const Data& value, const Data& like) {
+    return !value.IsNull() && value.IsScalar() == like.IsScalar() && value.IsMap() == like.IsMap();
+}
+
 // What is missing has loaded as zero or empty, which may be the whole inventory: never without a word.
 void WarnOfMissing(const Data& save, const Data& complete) {
     for (const Data& member : complete.Items()) {
         const Data& saved = save[member.Key()];
-        if (saved.IsNull() || saved.IsScalar() != member.IsScalar() || saved.IsMap() != member.IsMap()) {
+        if (!IsUsableAs(saved, member)) {
             Log::Warning("[Save] Found no usable \"{}\"", member.Key());
         } else if (member.IsMap()) {
             WarnOfMissing(saved, member);
         }
     }
+}
+
+// An object section that `save` holds readable may still lack one of its members, or hold it null or of the
+// wrong kind: the gear list of the equipment, say, which would then read as no gear at all. Such a member is
+// taken from `backup` when that holds it usable, and `mended` is then `save` with it. True when `save` does
+// not hold the section as it was written: it is then kept under another name. A member that neither file
+// holds is one that an early save did not know yet, and reads as a new player's.
+bool MendMembers(const Section& section, const std::string& fresh, std::string_view name, const Data& save,
+                 const Data* backup, Data& mended) {
+    if (section.form != Section::Form::Object || !section.FindDamage(save, fresh).empty()) return false;
+    const std::string_view other = name == SaveFile::kFileName ? SaveFile::kBackupName : SaveFile::kFileName;
+    Data object = save[section.key];
+    bool isDamaged = false;
+    const Data members = Data::TryJson(fresh).value_or(Data());
+    for (const Data& member : members.Items()) {
+        const Data& saved = object[member.Key()];
+        if (IsUsableAs(saved, member)) continue;
+        const Data& older = backup ? (*backup)[section.key][member.Key()] : saved;
+        if (backup && IsUsableAs(older, member)) {
+            Log::Warning("[Save] Took \"{}\" of \"{}\" from {}, because in {} it is {}", member.Key(),
+                         section.key, other, name, object.Has(member.Key()) ? "not usable" : "missing");
+            object.Set(member.Key(), older);
+            isDamaged = true;
+        } else {
+            isDamaged |= object.Has(member.Key());
+        }
+    }
+    if (!isDamaged) return false;
+    mended = save;
+    mended.Set(section.key, std::move(object));
+    return true;
 }
 
 }  // namespace
@@ -333,7 +369,13 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
     for (const Section& section : kSections) {
         // Still new while it loads.
         const std::string fresh = section.write(user);
-        const std::string_view damage = section.ReadFrom(user, save, fresh);
+        Data mended;
+        const Data& from = MendMembers(section, fresh, name, save, backup, mended) ? mended : save;
+        if (&from == &mended) {
+            isWhole = false;
+            used.Set(section.key, mended[section.key]);
+        }
+        const std::string_view damage = section.ReadFrom(user, from, fresh);
         const bool isExpected =
             !section.optional || save.Has(section.key) || (backup && backup->Has(section.key));
         if (damage.empty() || !isExpected) {

@@ -260,6 +260,8 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
     const std::string badByte = with("\"bags\":\"1=20", "\"bags\":\"1=\xff\x32\x30");
     const std::string nul = with("\"lsitem\":\"3-6", std::string("\"lsitem\":\"3\0-6", 14));
     const std::string cut = veteran.substr(0, veteran.find("\"shop\"") + 20);
+    const std::string gearList =
+        R"(,"lsitem":"3-6-4-10-1=7-15-0-0-0=12-40-2-3-1=20-1003-7-0-0=29-21-1-19-1")";
     const Recovery cases[] = {
         {"an object with no profile in it", "{}", before, 7, 120000, heroes, 5, bags, true, false},
         {"only unknown keys", R"({"gnld":5})", before, 7, 120000, heroes, 5, bags, true, false},
@@ -268,6 +270,10 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
         {"a section of only unknown keys", with(R"("idlast":31,"lsitem")", R"("junk")"), before, 7, 123456,
          heroes, 5, bags, true, false},
         {"... and no save before it", with(R"("idlast":31,"lsitem")", R"("junk")"), std::nullopt, 7, 123456,
+         heroes, 0, bags, true, false},
+        {"a section that lost one of its members", with(gearList, ""), before, 7, 123456, heroes, 5, bags,
+         true, false},
+        {"... null, and no save before it", with(gearList, R"(,"lsitem":null)"), std::nullopt, 7, 123456,
          heroes, 0, bags, true, false},
         {"a missing number", with(R"("gold":123456,)", ""), before, 7, 120000, heroes, 5, bags, true, false},
         {"a null level", with(R"("level":7)", R"("level":null)"), std::nullopt, 7, 123456, heroes, 5, bags,
