@@ -510,11 +510,14 @@ void SaveFile::KeepDamaged(const std::string& text) {
     if (SetAside(kFileName, text)) damaged_.reset();
 }
 
-// A copy, so that a profile stays where the game looks for it until a whole one replaces it.
+// A copy, so that a profile stays where the game looks for it until a whole one replaces it. A game that
+// could not save over the damaged file, or did not live to, finds it again at the next start: it is kept
+// once.
 bool SaveFile::SetAside(std::string_view name, const std::string& text) {
     std::string copy;
     for (int number = 1; copy.empty() || Files::Exists(copy); ++number) {
         copy = fmt::format("{}.damaged-{}", name, number);
+        if (Files::Read(copy) == text) return true;
     }
     if (!Files::Write(copy, text)) return false;
     Log::Warning("[Save] The damaged {} is kept as {}", name, copy);
