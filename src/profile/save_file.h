@@ -23,7 +23,8 @@ public:
     static std::string Text(const User& user);
 
     // False, with `user` untouched, when there is no usable file. What user.dat cannot give is taken from
-    // user.dat.last, and only what neither gives is left with a new player's values.
+    // user.dat.last, and only what neither gives is left with a new player's values; a number that neither
+    // holds at all reads as 0.
     bool Load(User& user);
     // A failure is logged and leaves the last good file.
     void Write(const User& user);
