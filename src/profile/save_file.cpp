@@ -218,25 +218,62 @@ std::string_view FindDamage(const Scalar& scalar, const Data& save) {
     return scalar.isNumber ? "it is not a number" : "it is not a text";
 }
 
-// A JSON object that holds none of the profile's members, `{}` say, is no profile.
+// A JSON object that holds none of the profile's members, `{}` say, is no profile. A null is no member: what
+// is left of a file whose every member is damaged holds only nulls.
 std::optional<Data> ProfileIn(std::optional<Data> save) {
-    const auto holds = [&save](std::string_view key) { return save->Has(key); };
+    const auto holds = [&save](std::string_view key) { return !(*save)[key].IsNull(); };
     const bool isProfile = save && save->IsMap() &&
                            (std::ranges::any_of(kScalars, holds, &Scalar::key) ||
                             std::ranges::any_of(kSections, holds, &Section::key));
     return isProfile ? std::move(save) : std::nullopt;
 }
 
+// Whether `value` can stand where the file writes `like`.
+bool IsUsableAs(const Data& value, const Data& like) {
+    return !value.IsNull() && value.IsScalar() == like.IsScalar() && value.IsMap() == like.IsMap();
+}
+
 // What is missing has loaded as zero or empty, which may be the whole inventory: never without a word.
 void WarnOfMissing(const Data& save, const Data& complete) {
     for (const Data& member : complete.Items()) {
         const Data& saved = save[member.Key()];
-        if (saved.IsNull() || saved.IsScalar() != member.IsScalar() || saved.IsMap() != member.IsMap()) {
+        if (!IsUsableAs(saved, member)) {
             Log::Warning("[Save] Found no usable \"{}\"", member.Key());
         } else if (member.IsMap()) {
             WarnOfMissing(saved, member);
         }
     }
+}
+
+// An object section that `save` holds readable may still lack one of its members, or hold it null or of the
+// wrong kind: the gear list of the equipment, say, which would then read as no gear at all. Such a member is
+// taken from `backup` when that holds it usable, and `mended` is then `save` with it. True when `save` does
+// not hold the section as it was written: it is then kept under another name. A member that neither file
+// holds is one that an early save did not know yet, and reads as a new player's.
+bool MendMembers(const Section& section, const std::string& fresh, std::string_view name, const Data& save,
+                 const Data* backup, Data& mended) {
+    if (section.form != Section::Form::Object || !section.FindDamage(save, fresh).empty()) return false;
+    const std::string_view other = name == SaveFile::kFileName ? SaveFile::kBackupName : SaveFile::kFileName;
+    Data object = save[section.key];
+    bool isDamaged = false;
+    const Data members = Data::TryJson(fresh).value_or(Data());
+    for (const Data& member : members.Items()) {
+        const Data& saved = object[member.Key()];
+        if (IsUsableAs(saved, member)) continue;
+        const Data& older = backup ? (*backup)[section.key][member.Key()] : saved;
+        if (backup && IsUsableAs(older, member)) {
+            Log::Warning("[Save] Took \"{}\" of \"{}\" from {}, because in {} it is {}", member.Key(),
+                         section.key, other, name, object.Has(member.Key()) ? "not usable" : "missing");
+            object.Set(member.Key(), older);
+            isDamaged = true;
+        } else {
+            isDamaged |= object.Has(member.Key());
+        }
+    }
+    if (!isDamaged) return false;
+    mended = save;
+    mended.Set(section.key, std::move(object));
+    return true;
 }
 
 }  // namespace
@@ -294,7 +331,10 @@ bool SaveFile::Load(User& user) {
     // A profile that the game cannot read may stand there: a damaged user.dat is not saved over it.
     if (before.what == Unreadable) Blocked(kBackupName, before.problem);
     if (previous) {
-        backupWhole_ = ReadProfile(user, kBackupName, *previous, nullptr);
+        // What it lacks may still stand whole in user.dat. Only user.dat.last itself says whether it is
+        // whole.
+        const std::optional<Data> lines = salvaged(last);
+        backupWhole_ = ReadProfile(user, kBackupName, *previous, lines ? &*lines : nullptr);
         return true;
     }
     if (const std::optional<Data> lines = salvaged(last)) {
@@ -317,17 +357,25 @@ bool SaveFile::Load(User& user) {
     return false;
 }
 
-// Every member from `save`, or else from `backup` when that holds it readable, or else a new player's. True
-// when `save` gave every member. Whatever can be read is read: one bad value does not cost the rest.
+// Every member from `save`, the file `name`, or else from `backup`, what the other file holds, when that
+// holds it readable, or else a new player's. True when `save` gave every member. Whatever can be read is
+// read: one bad value does not cost the rest.
 bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, const Data* backup) {
     if (name != kFileName) Log::Warning("[Save] Loading the save before the last one, {}", name);
+    const std::string_view other = name == kFileName ? kBackupName : kFileName;
     // The members as they were read, for the warnings of what is missing inside them.
     Data used = save;
-    bool isWhole = ReadScalars(user, save, backup, used);
+    bool isWhole = ReadScalars(user, name, save, backup, used);
     for (const Section& section : kSections) {
         // Still new while it loads.
         const std::string fresh = section.write(user);
-        const std::string_view damage = section.ReadFrom(user, save, fresh);
+        Data mended;
+        const Data& from = MendMembers(section, fresh, name, save, backup, mended) ? mended : save;
+        if (&from == &mended) {
+            isWhole = false;
+            used.Set(section.key, mended[section.key]);
+        }
+        const std::string_view damage = section.ReadFrom(user, from, fresh);
         const bool isExpected =
             !section.optional || save.Has(section.key) || (backup && backup->Has(section.key));
         if (damage.empty() || !isExpected) {
@@ -339,8 +387,8 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
         isWhole = false;
         if (backup) {
             if (section.ReadFrom(user, *backup, fresh).empty()) {
-                Log::Warning("[Save] Took \"{}\" from {}, because in {} {}", section.key, kBackupName,
-                             kFileName, damage);
+                Log::Warning("[Save] Took \"{}\" from {}, because in {} {}", section.key, other, name,
+                             damage);
                 used.Set(section.key, (*backup)[section.key]);
                 continue;
             }
@@ -354,7 +402,9 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
 
 // The plain numbers come before the sections, the experience before the level and the level before its
 // reward, so that each mend has what it needs.
-bool SaveFile::ReadScalars(User& user, const Data& save, const Data* backup, Data& used) {
+bool SaveFile::ReadScalars(User& user, std::string_view name, const Data& save, const Data* backup,
+                           Data& used) {
+    const std::string_view other = name == kFileName ? kBackupName : kFileName;
     bool isWhole = true;
     for (const Scalar& scalar : kScalars) {
         const bool backupGives = backup && FindDamage(scalar, *backup).empty();
@@ -366,10 +416,14 @@ bool SaveFile::ReadScalars(User& user, const Data& save, const Data* backup, Dat
         }
         isWhole = false;
         if (backupGives) {
-            Log::Warning("[Save] Took \"{}\" from {}, because in {} {}", scalar.key, kBackupName, kFileName,
-                         damage);
+            Log::Warning("[Save] Took \"{}\" from {}, because in {} {}", scalar.key, other, name, damage);
             scalar.read(user, (*backup)[scalar.key]);
             used.Set(scalar.key, (*backup)[scalar.key]);
+        } else if (!save.Has(scalar.key) && scalar.isNumber && !scalar.mend) {
+            // A number that the file does not hold reads as 0, as it always has; the level and its reward
+            // are mended instead.
+            Log::Warning("[Save] Gave \"{}\" 0, because {}", scalar.key, damage);
+            scalar.read(user, Data());
         } else {
             Log::Warning("[Save] Gave \"{}\" a new player's value, because {}", scalar.key, damage);
         }
@@ -456,11 +510,14 @@ void SaveFile::KeepDamaged(const std::string& text) {
     if (SetAside(kFileName, text)) damaged_.reset();
 }
 
-// A copy, so that a profile stays where the game looks for it until a whole one replaces it.
+// A copy, so that a profile stays where the game looks for it until a whole one replaces it. A game that
+// could not save over the damaged file, or did not live to, finds it again at the next start: it is kept
+// once.
 bool SaveFile::SetAside(std::string_view name, const std::string& text) {
     std::string copy;
     for (int number = 1; copy.empty() || Files::Exists(copy); ++number) {
         copy = fmt::format("{}.damaged-{}", name, number);
+        if (Files::Read(copy) == text) return true;
     }
     if (!Files::Write(copy, text)) return false;
     Log::Warning("[Save] The damaged {} is kept as {}", name, copy);

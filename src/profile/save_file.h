@@ -23,7 +23,8 @@ public:
     static std::string Text(const User& user);
 
     // False, with `user` untouched, when there is no usable file. What user.dat cannot give is taken from
-    // user.dat.last, and only what neither gives is left with a new player's values.
+    // user.dat.last, and only what neither gives is left with a new player's values; a number that neither
+    // holds at all reads as 0.
     bool Load(User& user);
     // A failure is logged and leaves the last good file.
     void Write(const User& user);
@@ -33,7 +34,7 @@ public:
 
 private:
     bool ReadProfile(User& user, std::string_view name, const Data& save, const Data* backup);
-    bool ReadScalars(User& user, const Data& save, const Data* backup, Data& used);
+    bool ReadScalars(User& user, std::string_view name, const Data& save, const Data* backup, Data& used);
     bool Blocked(std::string_view name, const std::string& problem);
     bool FindsNoSave();
     bool WriteBoth(const std::string& text);

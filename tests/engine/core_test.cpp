@@ -113,5 +113,46 @@ TEST(Json, ReadsForgivinglyAndRefusesWhatIsMalformed) {
     EXPECT_FALSE(Data::TryJson(std::string(5000, '[') + std::string(5000, ']')));
 }
 
+// The members, in order, as key=value: a text as it is, an object or a list by its size, a null as null.
+std::string Members(const Data& data) {
+    List<std::string> members;
+    for (const Data& member : data.Items()) {
+        const std::string value = member.IsMap()    ? fmt::format("{{{}}}", member.Count())
+                                  : member.IsList() ? fmt::format("[{}]", member.Count())
+                                  : member.IsNull() ? "null"
+                                                    : member.Text();
+        members.push_back(member.Key() + "=" + value);
+    }
+    return Join(members, " ");
+}
+
+TEST(Json, WhatIsLeftOfAnObjectWrittenAMemberALineKeepsEveryWholeMember) {
+    const std::string line = R"("a":"x,y","b":[1,{"c":2}],"d":{"e":1,"f":[3]},)";
+    const struct {
+        std::string text;
+        std::string members;
+    } cases[] = {
+        {"{\n" + line + "\n\"g\":7\n}", "a=x,y b=[2] d={2} g=7"},
+        // A bad byte costs the member that holds it, and only that one.
+        {"{\n\"n\":1\xff," + line + "\n\"g\":\"\xfe\"\n}", "n=null a=x,y b=[2] d={2} g=null"},
+        {"{\n" + line + std::string("\"n\":\"1\0\",\"m\":2,\n}", 17), "a=x,y b=[2] d={2} n=null m=2"},
+        {"{\n\"n\xff\":1,\"m\":2,\n\"q\":3\n}", "m=2 q=3"},
+        // The last member of a file cut short may have lost its end; the key shows that it was there.
+        {"{\n" + line + "\"g\":12", "a=x,y b=[2] d={2} g=null"},
+        {"{\n" + line + "\n\"g\":{\"h\":", "a=x,y b=[2] d={2} g=null"},
+        {"{\n" + line + "\n\"g", "a=x,y b=[2] d={2}"},
+        // A string that lost its closing quote takes the rest of its line with it.
+        {"{\n\"a\":\"x,\"b\":2,\n\"g\":7,\n}", "a=null g=7"},
+        // The later of a key given twice, unless the later cannot be read.
+        {"{\n\"g\":1,\n\"g\":2,\"h\":3,\n\"g\":\xff,\n}", "g=2 h=3"},
+        {"{\"a\":1,\"b\":\xff,\"c\":3}", "a=1 b=null c=3"},
+        {"[1,2]", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Members(Data::SalvageJson(c.text)), c.members);
+    }
+}
+
 }  // namespace
 }  // namespace engine

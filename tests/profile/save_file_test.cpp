@@ -261,6 +261,8 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
     const std::string badByte = with("\"bags\":\"1=20", "\"bags\":\"1=\xff\x32\x30");
     const std::string nul = with("\"lsitem\":\"3-6", std::string("\"lsitem\":\"3\0-6", 14));
     const std::string cut = veteran.substr(0, veteran.find("\"shop\"") + 20);
+    const std::string gearList =
+        R"(,"lsitem":"3-6-4-10-1=7-15-0-0-0=12-40-2-3-1=20-1003-7-0-0=29-21-1-19-1")";
     const Recovery cases[] = {
         {"an object with no profile in it", "{}", before, 7, 120000, heroes, 5, bags, true, false},
         {"only unknown keys", R"({"gnld":5})", before, 7, 120000, heroes, 5, bags, true, false},
@@ -269,6 +271,10 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
         {"a section of only unknown keys", with(R"("idlast":31,"lsitem")", R"("junk")"), before, 7, 123456,
          heroes, 5, bags, true, false},
         {"... and no save before it", with(R"("idlast":31,"lsitem")", R"("junk")"), std::nullopt, 7, 123456,
+         heroes, 0, bags, true, false},
+        {"a section that lost one of its members", with(gearList, ""), before, 7, 123456, heroes, 5, bags,
+         true, false},
+        {"... null, and no save before it", with(gearList, R"(,"lsitem":null)"), std::nullopt, 7, 123456,
          heroes, 0, bags, true, false},
         {"a missing number", with(R"("gold":123456,)", ""), before, 7, 120000, heroes, 5, bags, true, false},
         {"a null level", with(R"("level":7)", R"("level":null)"), std::nullopt, 7, 123456, heroes, 5, bags,
@@ -280,11 +286,23 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
         {"... and a lower one before", with(R"("lvrw":7,)", ""), with(R"("lvrw":7)", R"("lvrw":5)"), 7,
          123456, heroes, 5, bags, true, false},
         {"a bad byte", badByte, std::nullopt, 7, 123456, heroes, 5, "", true, false},
+        {"a bad byte in the name, on the line of every plain number",
+         with("\"004213\"",
+              "\"00\xff"
+              "213\""),
+         std::nullopt, 7, 123456, heroes, 5, bags, true, false},
+        {"a NUL in the gold",
+         with("\"gold\":123456", std::string("\"gold\":12\0"
+                                             "456",
+                                             13)),
+         std::nullopt, 7, 0, heroes, 5, bags, true, false},
         {"a NUL", nul, std::nullopt, 7, 123456, heroes, 0, bags, true, false},
         {"a file cut short", cut, std::nullopt, 7, 123456, heroes, 5, bags, true, false},
         {"a bad byte, and a whole save before it", badByte, before, 7, 120000, heroes, 5, bags, true, false},
         {"a bad byte, and one in the save before it too", badByte,
          Replace(before, "\"lsitem\":\"3-6", "\"lsitem\":\"3\xfe-6"), 7, 123456, heroes, 5, bags, true, true},
+        {"a bad byte, and a null section in the whole save before it", badByte,
+         Replace(before, "\"" + heroes + "\"", "null"), 7, 120000, heroes, 5, bags, true, true},
         {"no last save, and a cut one before it", std::nullopt, cut, 7, 123456, heroes, 5, bags, false, true},
         {"a whole save, and a damaged one before it", veteran, "{", 7, 123456, heroes, 5, bags, false, true},
     };
@@ -327,6 +345,39 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
     }
 }
 
+TEST_F(Save, WithoutASaveBeforeItABadByteCostsOnlyTheMemberThatHoldsIt) {
+    struct Case {
+        std::string good;
+        std::string bad;
+        std::string mended;
+    };
+    const std::string growth = R"("growth":"1=0=221=111=000=000=000=000=000=000=000=000=000")";
+    // A value that cannot be read is a damaged one, not one that was never there: English stays English.
+    const Case cases[] = {
+        {R"("lang":1)", std::string("\"lang\":1\0", 9), R"("lang":1)"},
+        {R"("timeIns":1699660800)",
+         "\"timeIns\":16996\xfe"
+         "0800",
+         R"("timeIns":-1)"},
+        {R"("level":7)", "\"level\":\xff", R"("level":7)"},
+        {R"("lvrw":7)", "\"lvrw\":7\xc3", R"("lvrw":7)"},
+        {R"("firstgear":1)", "\"firstgear\":\x80", R"("firstgear":0)"},
+        {R"("weeklogin":"1-3=1=3=2=0=0=0-4=3=2=5=3=3")", "\"weeklogin\":\"1-3=1=3=\xff",
+         R"("weeklogin":"1-0=0=0=0=0=0=0-0=0=0=0=0=0")"},
+        {growth,
+         Replace(growth, "221",
+                 std::string("2\0"
+                             "1",
+                             3)),
+         R"("growth":"0=0=000=000=000=000=000=000=000=000=000=000=000")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad);
+        StartAlone(Replace(Veteran(), c.good, c.bad));
+        EXPECT_EQ(SaveFile::Text(Me()), Replace(Veteran(), c.good, c.mended));
+    }
+}
+
 TEST_F(Save, AnUnusableValueIsMendedWithAWarningAndCostsNothingElse) {
     struct Case {
         std::string good;
@@ -339,6 +390,10 @@ TEST_F(Save, AnUnusableValueIsMendedWithAWarningAndCostsNothingElse) {
         {R"("lang":1)", R"("lang":-1)", R"("lang":1)"},
         {R"("gold":123456)", R"("gold":-5)", R"("gold":0)"},
         {R"("gold":123456)", R"("gnld":123456)", R"("gold":0)"},
+        // A number that is not there reads as 0, not as a new player's.
+        {R"("lang":1)", R"("lnag":1)", R"("lang":0)"},
+        {R"("timeIns":1699660800)", R"("tmeIns":1699660800)", R"("timeIns":0)"},
+        {R"("nfeast":0)", R"("nfaest":0)", R"("nfeast":0)"},
         {R"("gold":123456)", R"("gold":"much")", R"("gold":0)"},
         {R"("lang":1)", R"("lang":"en")", R"("lang":1)"},
         {R"("timeIns":1699660800)", R"("timeIns":null)", R"("timeIns":-1)"},

@@ -169,6 +169,28 @@ TEST_F(Unreadable, ASaveBeforeTheLastThatRefusesToBeReadIsLeftAsItIsAndSavingGoe
     EXPECT_NE(ReadFile(folder + "/user.dat").find(R"("gold":123466,)"), std::string::npos);
 }
 
+TEST_F(Unreadable,
+       ADamagedSaveBesideASaveBeforeItThatRefusesToBeReadIsKeptOnceHoweverOftenThePlayerComesBack) {
+    const std::string folder = Folder("both", true, "user.dat.last");
+    const std::string damaged = Replace(Veteran(), "\"bags\":\"1=20", "\"bags\":\"1=\xff");
+    std::ofstream(folder + "/user.dat") << damaged;
+    if (player_ && chown((folder + "/user.dat").c_str(), player_->first, player_->second) != 0) ADD_FAILURE();
+    chmod((folder + "/user.dat.last").c_str(), 0);
+    for (int start = 0; start < 3; ++start) {
+        AsPlayer(folder, [](drive::Driver& game) {
+            game.errors.Allow("Could not read user.dat.last");
+            Run(game, "online off\nstart\nwait 5\nexpect text \"Save cannot be read\"");
+            EXPECT_EQ(Me().mGold, 123456);
+            Earn(game);
+        });
+    }
+    chmod((folder + "/user.dat.last").c_str(), 0600);
+    EXPECT_EQ(SaveFiles(folder), (List<std::string>{"user.dat", "user.dat.damaged-1", "user.dat.last"}));
+    EXPECT_EQ(ReadFile(folder + "/user.dat"), damaged);
+    EXPECT_EQ(ReadFile(folder + "/user.dat.damaged-1"), damaged);
+    EXPECT_EQ(ReadFile(folder + "/user.dat.last"), Veteran());
+}
+
 TEST_F(Unreadable, AFolderThatCouldNotBeLookedIntoKeepsItsSaveWhenItComesBack) {
     for (const bool withSave : {true, false}) {
         const std::string folder = Folder(withSave ? "mended" : "empty", withSave, "user.dat", withSave);

@@ -30,9 +30,10 @@ public:
     // For text from outside: nothing when it is malformed.
     static std::optional<Data> TryJson(std::string_view text);
     // What is left of a JSON object written one member a line, once it is no longer whole (cut short, a bad
-    // byte): a map of the members on each line that still holds them whole, the later of a key given twice.
-    // A line is whole once a comma or the closing brace follows it: the last line of a file cut short may
-    // have lost digits.
+    // byte): a map of every member that still reads alone, the later of a key given twice. A member is whole
+    // once a comma or the closing brace follows it: the last one of a file cut short may have lost digits.
+    // A member whose key still reads but whose value does not (a bad byte in it, or cut off) is a null, so
+    // that it is told from one that was never there.
     static Data SalvageJson(std::string_view text);
 
     bool IsNull() const { return kind_ == Kind::Null; }
