@@ -96,7 +96,6 @@ TEST_F(OneCopy, WithADisplayTheSecondCopySaysSoInABoxThatClosesByItself) {
             shown = display.Shows("Dunmarrow");
         }
         EXPECT_TRUE(shown) << "no box was shown";
-        system(("xwininfo -root -tree -display " + display.name).c_str());
     });
     // Nor is anything of it left behind.
     EXPECT_FALSE(display.Shows("Dunmarrow"));
