@@ -21,6 +21,13 @@ protected:
     void OpenQuests(std::string_view tab) {
         Do(fmt::format("tap ScreenBattle/btDailyQuest\nwait 0.5\ntap PopupDailyquest/{}", tab));
     }
+
+    // Runs a little way into this second of the server clock, so that its countdowns have been redrawn.
+    void WaitIntoSecond(int64_t second) {
+        ASSERT_TRUE(driver.WaitUntil(3, [&] { return Me().ServerNow() == second; }));
+        Do("wait 0.3");
+        ASSERT_EQ(Me().ServerNow(), second);
+    }
 };
 
 TEST_F(QuestPopups, EachBubbleShowsItsChestAndTheBarCountsTheOpenedOnes) {
@@ -122,9 +129,7 @@ TEST_F(QuestPopups, AnOpenRubyRefillStaysLockedThroughTheDaysLastSecondAndOpensO
     stamina.mEndTimeRuby = end;
     Do("tap PopupTopBotBar/btnStamina\nwait 0.5");
     EXPECT_FALSE(open());
-    ASSERT_TRUE(driver.WaitUntil(3, [&] { return Me().ServerNow() == end; }));
-    Do("wait 0.3");
-    ASSERT_EQ(Me().ServerNow(), end);
+    ASSERT_NO_FATAL_FAILURE(WaitIntoSecond(end));
     EXPECT_FALSE(open());
     EXPECT_EQ(TextOf("PopupStamina/countdown"), "00:00:00");
     EXPECT_EQ(TextOf("PopupStamina/attempts"), "Remaining attempts 0");
@@ -161,14 +166,11 @@ TEST_F(QuestPopups, AVideoRefillStaysLockedWhileItsCountdownReadsZeroAndOpensOne
         stamina.mEndTimeVideo = endsTheDay ? end : end + 3600;
         Do("tap PopupTopBotBar/btnStamina\nwait 0.5");
         EXPECT_FALSE(open());
-        ASSERT_TRUE(driver.WaitUntil(3, [&] { return Me().ServerNow() == end; }));
-        Do("wait 0.3");
-        ASSERT_EQ(Me().ServerNow(), end);
+        ASSERT_NO_FATAL_FAILURE(WaitIntoSecond(end));
         EXPECT_FALSE(open());
         EXPECT_EQ(TextOf("PopupStamina/countdown#2"), "00:00:00");
         EXPECT_EQ(TextOf("PopupStamina/attempts#2"), whileLocked);
-        ASSERT_TRUE(driver.WaitUntil(2, [&] { return Me().ServerNow() == end + 1; }));
-        Do("wait 0.3");
+        ASSERT_NO_FATAL_FAILURE(WaitIntoSecond(end + 1));
         EXPECT_TRUE(open());
         EXPECT_EQ(TextOf("PopupStamina/countdown#2"), "");
         EXPECT_EQ(TextOf("PopupStamina/attempts#2"), afterwards);
