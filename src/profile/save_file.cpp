@@ -35,6 +35,13 @@ constexpr int kHighestLevel = 1466;
 // One member of the file after the plain numbers.
 struct Section {
     enum class Form { Text, Object };
+    // Where a section written as text holds its lists: the fields from `from` on, cut at `separator`. Each of
+    // `count` fields is a list of its own; with a count of 0 the fields from `from` on are one list together.
+    struct Lists {
+        std::string_view separator;
+        int from = 0;
+        int count = 0;
+    };
 
     std::string_view key;
     Form form;
@@ -42,6 +49,34 @@ struct Section {
     void (*read)(User&, const Data&);
     // Early saves have none.
     bool optional = false;
+    // None when a text section holds plain numbers only. An object section's lists are its texts and lists.
+    std::optional<Lists> lists;
+    // What the profile adds after loading, the rows that early saves did not have yet.
+    void (*fill)(User&) = nullptr;
+
+    constexpr Section ListsAt(std::string_view separator, int from, int count = 0) const {
+        Section section = *this;
+        section.lists = Lists{separator, from, count};
+        return section;
+    }
+    constexpr Section FilledBy(void (*rows)(User&)) const {
+        Section section = *this;
+        section.fill = rows;
+        return section;
+    }
+
+    // The section as `read` takes it, from its text as the file has it.
+    Data Value(const std::string& text) const {
+        return form == Form::Text ? Data(Data::Kind::Scalar, text, true)
+                                  : Data::TryJson(text).value_or(Data());
+    }
+    // Back to a new player's section, `fresh`.
+    void Reset(User& user, const std::string& fresh) const { read(user, Value(fresh)); }
+    // The section as the file would have it once the profile has added the rows that it adds after loading.
+    Data Filled(User& user) const {
+        if (fill) fill(user);
+        return Value(write(user));
+    }
 
     // Why this section cannot be read from `save`, by its form alone; empty when it can. `fresh` is a new
     // player's section as the file has it.
@@ -114,26 +149,33 @@ void LoadSkillTree(User& user, const Data& text) {
 
 // In the order of the file.
 constexpr Section kSections[] = {
-    SectionOf<&User::mWeekLogin>("weeklogin"),
-    SectionOf<&User::mMonthLogin>("monthlogin"),
-    SectionOf<&User::mGamePrg>("gameprg"),
-    SectionOf<&User::mChestChap>("chest"),
+    // Whether it is on, the seven days, the hero pieces of each.
+    SectionOf<&User::mWeekLogin>("weeklogin").ListsAt("-", 1, 2),
+    // The day, the slots opened, then one status a slot.
+    SectionOf<&User::mMonthLogin>("monthlogin").ListsAt("=", 2),
+    SectionOf<&User::mGamePrg>("gameprg").FilledBy([](User& user) { user.mGamePrg->CreateData(); }),
+    SectionOf<&User::mChestChap>("chest").FilledBy([](User& user) { user.mChestChap->CreateData(); }),
     {"equipment", Section::Form::Object, [](const User& user) { return user.mEquipment->cv2String(); },
      [](User& user, const Data& value) { user.mEquipment->parseFromText(value); }},
-    SectionOf<&User::mBag>("bags"),
-    SectionOf<&User::mHeroes>("heroes"),
+    SectionOf<&User::mBag>("bags").ListsAt("-", 0),
+    // The hero in use, then one entry a hero.
+    SectionOf<&User::mHeroes>("heroes").ListsAt("=", 1).FilledBy(
+        [](User& user) { user.mHeroes->CreateData(); }),
     SectionOf<&User::mShop>("shop"),
     SectionOf<&User::mStamina>("stamina"),
     SectionOf<&User::mChallenge>("challenge"),
-    SectionOf<&User::mDailyChalenge>("dlchallenge"),
+    // Eight plain numbers, then the status of each chest.
+    SectionOf<&User::mDailyChalenge>("dlchallenge").ListsAt("=", 8),
     SectionOf<&User::mDailyQuest>("dlquest"),
     SectionOf<&User::mWeekQuest>("wquest"),
-    SectionOf<&User::mWeekEvent>("weekevt"),
+    // Whether it is on, then the counts, levels, claims and boxes.
+    SectionOf<&User::mWeekEvent>("weekevt").ListsAt("=", 1, 4),
     SectionOf<&User::mAchiement>("achiement"),
-    SectionOf<&User::mGrowth>("growth"),
+    // The two packs, then the rows.
+    SectionOf<&User::mGrowth>("growth").ListsAt("=", 2),
     SectionOf<&User::mPiggy>("piggy"),
     SectionOf<&User::mPatrol>("patrol", true),
-    {"skilltree", Section::Form::Text, SaveSkillTree, LoadSkillTree},
+    Section{"skilltree", Section::Form::Text, SaveSkillTree, LoadSkillTree}.ListsAt("#", 0),
 };
 
 std::string WriteScalars(const User& user) {
@@ -276,6 +318,172 @@ bool MendMembers(const Section& section, const std::string& fresh, std::string_v
     return true;
 }
 
+// Whether two values hold the same, members in the same order.
+bool Same(const Data& one, const Data& other) {
+    if (one.IsNull() != other.IsNull() || one.IsScalar() != other.IsScalar() ||
+        one.IsMap() != other.IsMap() || one.Text() != other.Text() || one.Count() != other.Count()) {
+        return false;
+    }
+    for (int index = 0; index < one.Count(); ++index) {
+        if (one[index].Key() != other[index].Key() || !Same(one[index], other[index])) return false;
+    }
+    return true;
+}
+
+// One list of entries in a section: a text or a list that is a member of an object section, or a text member
+// of one of that list's rows (`row` 0 and up), or the fields `part` of a text section.
+struct ListPlace {
+    std::string member;
+    int row = -1;
+    std::string field;
+    int part = 0;
+
+    std::string Name(const Section& section) const {
+        if (section.form == Section::Form::Text) {
+            return fmt::format("list {} of \"{}\"", part + 1, section.key);
+        }
+        if (row < 0) return fmt::format("\"{}\" of \"{}\"", member, section.key);
+        return fmt::format("\"{}\" of row {} of \"{}\" of \"{}\"", field, row + 1, member, section.key);
+    }
+};
+
+// Every list in the section, as a new player's section `like` shows them.
+List<ListPlace> ListsOf(const Section& section, const Data& like) {
+    List<ListPlace> places;
+    if (section.form == Section::Form::Text) {
+        if (!section.lists) return places;
+        for (int part = 0; part < std::max(section.lists->count, 1); ++part) {
+            places.push_back({.part = part});
+        }
+        return places;
+    }
+    for (const Data& member : like.Items()) {
+        if (!member.IsString() && !member.IsList()) continue;
+        places.push_back({member.Key()});
+        if (!member.IsList()) continue;
+        for (int row = 0; row < member.Count(); ++row) {
+            for (const Data& field : member[row].Items()) {
+                if (field.IsString()) places.push_back({member.Key(), row, field.Key()});
+            }
+        }
+    }
+    return places;
+}
+
+// The list at `place` in the section `value`; null where it holds none.
+Data ListAt(const Section& section, const Data& value, const ListPlace& place) {
+    if (section.form == Section::Form::Text) {
+        const Section::Lists& lists = *section.lists;
+        const List<std::string> fields = SaveText::Fields(value.Text(), lists.separator);
+        const int first = lists.from + place.part;
+        const int end = lists.count == 0 ? fields.Count() : first + 1;
+        List<std::string> parts;
+        for (int index = first; index < std::min(end, fields.Count()); ++index) {
+            parts.push_back(fields[index]);
+        }
+        return Data(Data::Kind::Scalar, Join(parts, lists.separator), true);
+    }
+    const Data& member = value[place.member];
+    if (place.row < 0) return member;
+    return member.IsList() && place.row < member.Count() ? member[place.row][place.field] : Data();
+}
+
+// The object section `value` with `list` at `place`.
+Data WithList(const Data& value, const ListPlace& place, const Data& list) {
+    Data object = value;
+    if (place.row < 0) {
+        object.Set(place.member, list);
+    } else if (Data* rows = object.Find(place.member); rows && place.row < rows->Count()) {
+        rows->Items()[place.row].Set(place.field, list);
+    }
+    return object;
+}
+
+bool HoldsEntries(const Data& list) {
+    return list.IsScalar() ? !list.Text().empty() : list.Count() > 0;
+}
+
+// Warns of the members of `object` that `known` does not name, `what` of the file: they are left out. True
+// when there are any.
+bool LeavesOutUnknown(const Data& object, std::string_view what, const auto& known) {
+    int unknown = 0;
+    std::string_view first;
+    for (const Data& member : object.Items()) {
+        if (known(member.Key())) continue;
+        if (unknown++ == 0) first = member.Key();
+    }
+    if (unknown > 0) {
+        Log::Warning("[Save] Left out {} member(s) of {} that the game does not know, \"{}\" first", unknown,
+                     what, first);
+    }
+    return unknown > 0;
+}
+
+// Whether the section reads from `save` without leaving out or correcting anything. The profile holds a new
+// player's section, `fresh`, before and after.
+bool ReadsWhole(const Section& section, User& user, const Data& save, const std::string& fresh) {
+    if (!section.FindDamage(save, fresh).empty()) return true;
+    const int mended = SaveText::Mended();
+    section.read(user, save[section.key]);
+    section.Reset(user, fresh);
+    return SaveText::Mended() == mended;
+}
+
+// A new player's section as the file would have it once the profile has added its rows; the profile holds a
+// new player's section, `fresh`, before and after.
+Data FilledFresh(const Section& section, User& user, const std::string& fresh) {
+    if (!section.fill) return section.Value(fresh);
+    const Data filled = section.Filled(user);
+    section.Reset(user, fresh);
+    return filled;
+}
+
+// A list that held entries in the section that the profile has just read from `save`, none of which could be
+// used, has read as a new player's, `filledFresh`. It is taken from `backup` when that holds it usable, and
+// `used` is then given what was read. True when the section held such a list. The profile then holds the
+// section as it was read, with its rows added.
+bool MendLists(const Section& section, User& user, std::string_view name, const Data& save,
+               const Data* backup, const std::string& fresh, const Data& filledFresh, Data& used) {
+    const std::string_view other = name == SaveFile::kFileName ? SaveFile::kBackupName : SaveFile::kFileName;
+    Data value = save[section.key];
+    Data now = section.Filled(user);
+    bool isDamaged = false;
+    for (const ListPlace& place : ListsOf(section, filledFresh)) {
+        const Data held = ListAt(section, value, place);
+        const Data newPlayers = ListAt(section, filledFresh, place);
+        if (!HoldsEntries(held) || Same(held, newPlayers) || !Same(ListAt(section, now, place), newPlayers)) {
+            continue;
+        }
+        isDamaged = true;
+        const bool isText = section.form == Section::Form::Text;
+        const Data older = backup ? ListAt(section, (*backup)[section.key], place) : Data();
+        if (!HoldsEntries(older) || !section.FindDamage(*backup, fresh).empty()) {
+            Log::Warning("[Save] Gave {} a new player's entries, because in {} none of them could be used",
+                         place.Name(section), name);
+            continue;
+        }
+        const Data taken = isText ? (*backup)[section.key] : WithList(value, place, older);
+        section.Reset(user, fresh);
+        section.read(user, taken);
+        const Data tried = section.Filled(user);
+        if (Same(ListAt(section, tried, place), newPlayers)) {
+            Log::Warning("[Save] Gave {} a new player's entries, because in neither file could one be used",
+                         place.Name(section));
+            section.Reset(user, fresh);
+            section.read(user, value);
+            section.Filled(user);
+            continue;
+        }
+        Log::Warning("[Save] Took {} from {}, because in {} none of its entries could be used",
+                     isText ? fmt::format("\"{}\"", section.key) : place.Name(section), other, name);
+        value = taken;
+        now = tried;
+        used.Set(section.key, value);
+        if (isText) break;
+    }
+    return isDamaged;
+}
+
 }  // namespace
 
 std::string SaveFile::Text(const User& user) {
@@ -369,12 +577,18 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
     for (const Section& section : kSections) {
         // Still new while it loads.
         const std::string fresh = section.write(user);
+        if (name == kFileName && backup && backupWhole_ && !ReadsWhole(section, user, *backup, fresh)) {
+            Log::Warning("[Save] {} holds what cannot be used in \"{}\"", kBackupName, section.key);
+            backupWhole_ = false;
+        }
         Data mended;
         const Data& from = MendMembers(section, fresh, name, save, backup, mended) ? mended : save;
         if (&from == &mended) {
             isWhole = false;
             used.Set(section.key, mended[section.key]);
         }
+        const Data filledFresh = FilledFresh(section, user, fresh);
+        const int mends = SaveText::Mended();
         const std::string_view damage = section.ReadFrom(user, from, fresh);
         const bool isExpected =
             !section.optional || save.Has(section.key) || (backup && backup->Has(section.key));
@@ -382,6 +596,16 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
             const bool backupHolds = !backup || (section.optional && !backup->Has(section.key)) ||
                                      section.FindDamage(*backup, fresh).empty();
             backupWhole_ &= backupHolds;
+            // Something left out or corrected is in no other file but this one.
+            if (SaveText::Mended() != mends) isWhole = false;
+            if (section.form == Section::Form::Object && from[section.key].IsMap() &&
+                LeavesOutUnknown(from[section.key], fmt::format("\"{}\"", section.key),
+                                 [&filledFresh](std::string_view key) { return filledFresh.Has(key); })) {
+                isWhole = false;
+            }
+            if (damage.empty() && MendLists(section, user, name, from, backup, fresh, filledFresh, used)) {
+                isWhole = false;
+            }
             continue;
         }
         isWhole = false;
@@ -396,6 +620,11 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
         }
         Log::Warning("[Save] Gave \"{}\" a new player's values, because {}", section.key, damage);
     }
+    const auto isMember = [](std::string_view key) {
+        return std::ranges::find(kScalars, key, &Scalar::key) != std::end(kScalars) ||
+               std::ranges::find(kSections, key, &Section::key) != std::end(kSections);
+    };
+    if (LeavesOutUnknown(save, name, isMember)) isWhole = false;
     WarnOfMissing(used, Data::TryJson(Text(user)).value_or(Data()));
     return isWhole;
 }
@@ -411,7 +640,9 @@ bool SaveFile::ReadScalars(User& user, std::string_view name, const Data& save, 
         backupWhole_ &= !backup || backupGives;
         const std::string_view damage = FindDamage(scalar, save);
         if (damage.empty()) {
+            const int mends = SaveText::Mended();
             scalar.read(user, save[scalar.key]);
+            isWhole &= SaveText::Mended() == mends;
             continue;
         }
         isWhole = false;

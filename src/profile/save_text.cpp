@@ -9,6 +9,9 @@ namespace {
 // Tens of thousands of years: no clock gives more, and sums and day counts of such times cannot overflow.
 constexpr int64_t kLongestTime = 1'000'000'000'000;
 
+// Every warning below adds one.
+int mended = 0;
+
 bool IsTime(int64_t seconds) {
     return seconds >= -kLongestTime && seconds <= kLongestTime;
 }
@@ -58,6 +61,7 @@ bool ReadField(std::string_view field, int64_t& value) {
 }
 
 void WarnOfSurplus(std::string_view text) {
+    ++mended;
     Log::Warning("[Save] Dropped the surplus fields of \"{}\"", text);
 }
 
@@ -92,7 +96,10 @@ int ReadCount(const Data& member, int highest) {
 
 int Corrected(std::string_view what, int value, int low, int high) {
     const int usable = Clamp(value, low, high);
-    if (usable != value) Log::Warning("[Save] Corrected {} from {} to {}", what, value, usable);
+    if (usable != value) {
+        ++mended;
+        Log::Warning("[Save] Corrected {} from {} to {}", what, value, usable);
+    }
     return usable;
 }
 
@@ -108,13 +115,21 @@ void CorrectDigits(std::string_view what, std::span<std::string> texts, int leng
         usable.resize(length, '0');
         std::ranges::replace_if(
             usable, [highest](char digit) { return digit < '0' || digit > highest; }, '0');
-        if (usable != text) Log::Warning("[Save] Corrected {} from \"{}\" to \"{}\"", what, text, usable);
+        if (usable != text) {
+            ++mended;
+            Log::Warning("[Save] Corrected {} from \"{}\" to \"{}\"", what, text, usable);
+        }
         text = usable;
     }
 }
 
 void Skipped(std::string_view what, std::string_view entry) {
+    ++mended;
     Log::Warning("[Save] Left out the unusable {} \"{}\"", what, entry);
+}
+
+int Mended() {
+    return mended;
 }
 
 }  // namespace game::SaveText

@@ -51,6 +51,9 @@ List<std::string> Fields(std::string_view text, std::string_view separator);
 // Warns that this entry was left out.
 void Skipped(std::string_view what, std::string_view entry);
 void WarnOfSurplus(std::string_view text);
+// How many times reading has left something out or corrected it since the start: a file whose reading adds
+// to it held something that the profile no longer holds, and is kept under another name.
+int Mended();
 
 // These leave `value` alone, warn and answer false when the field is not of its kind.
 bool ReadField(std::string_view field, int& value);

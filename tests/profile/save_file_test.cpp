@@ -62,6 +62,29 @@ TEST_F(Save, AHandWrittenSaveLoadsAndIsWrittenBackByteForByte) {
     EXPECT_EQ(driver.errors.Count("[Save]"), 0);
 }
 
+TEST_F(Save, EverySaveOfTheGamesOwnLoadsWithoutAWordAndIsKeptNowhereElse) {
+    namespace fs = std::filesystem;
+    for (const std::string folder : {"tests/saves", "tests/profile/saves"}) {
+        for (const auto& file : fs::directory_iterator(folder)) {
+            SCOPED_TRACE(file.path().string());
+            const std::string save = ReadFile(file.path());
+            const int warnings = driver.errors.Count("[Save]");
+            StartFrom(save);
+            std::ofstream(SavePath() + ".last") << save;
+            Do("restart");
+            // A whole save goes on to the save before the last as it is.
+            const std::string loaded = ReadFile(SavePath());
+            Me().mGold += 1;
+            Me().SaveData();
+            driver.Wait(0.2f);
+            EXPECT_EQ(driver.errors.Count("[Save]"), warnings);
+            EXPECT_EQ(ReadFile(SavePath() + ".last"), loaded);
+            EXPECT_FALSE(fs::exists(SavePath() + ".damaged-1"));
+            EXPECT_FALSE(fs::exists(SavePath() + ".last.damaged-1"));
+        }
+    }
+}
+
 TEST_F(Save, RequestsShareOneDelayedWriteAndLeavingWritesAtOnce) {
     StartFrom(Veteran());
     Me().mGold = 1;
@@ -342,6 +365,126 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
         EXPECT_FALSE(fs::exists(SavePath() + ".damaged-2"));
         EXPECT_EQ(Data::TryJson(ReadFile(SavePath())).value()["gold"].Int(), c.gold + 10);
         EXPECT_EQ(Data::TryJson(ReadFile(SavePath() + ".last")).value()["gold"].Int(), c.gold + 5);
+    }
+}
+
+// One list of entries in the file, and what becomes of it when none of its entries, or one, cannot be used.
+struct ListDamage {
+    std::string good;
+    std::string nothingUsable;
+    std::string oneBad;
+    std::string withoutIt;
+    // The save before holds a new player's list there too: nothing is taken from it.
+    bool isNewPlayers = false;
+    // The one bad entry costs the whole list as the game reads it: the list is taken from the save before.
+    bool oneBadCostsAll = false;
+};
+
+TEST_F(Save, AListWithNothingUsableIsTakenFromTheSaveBeforeAndAnEntryLeftOutKeepsTheFile) {
+    namespace fs = std::filesystem;
+    const std::string veteran = Veteran();
+    const std::string dlquest = R"("dlquest":{"info":"1700006400=3000=10=1200=40","quest":"True=True=False)";
+    const std::string wquest = R"("wquest":{"info":"1700092800=3=60=2=4=1=9000=1=20=2","quest":"True=False)";
+    const std::string weekevt = R"("weekevt":"1=3,7,16,0,0,9000,60000,300,1,202,0,60000,300=3,5,2,4,4,)";
+    const ListDamage cases[] = {
+        {R"("1-3=1=3=2=0=0=0-)", R"("1-AAAA-)", R"("1-3=1=3=9=0=0=0-)", R"("1-3=1=3=0=0=0=0-)"},
+        {"-4=3=2=5=3=3\"", "-AAAA\"", "-4=3=x=5=3=3\"", "-4=3=0=5=3=3\""},
+        {R"("3=2=2=2=1=0=)", R"("3=2=AAAA=0=)", R"("3=2=2=x=1=0=)", R"("3=2=2=0=1=0=)"},
+        {R"("list":[{"chapter":0,"map":0,"time":400},{"chapter":0,"map":1,"time":407})",
+         R"("list":["AAAA"],"x":[{"chapter":0,"map":1,"time":407})",
+         R"("list":[{"chapter":0,"map":0,"time":400},{"chapter":9,"map":1,"time":407})",
+         R"("list":[{"chapter":0,"map":0,"time":400},{"chapter":0,"map":1,"time":0})"},
+        {R"("list":"0,0,4,1=)", R"("list":"AAAA","x":"0,0,4,1=)", R"("list":"0,0,4,x=)",
+         R"("list":"0,0,4,-1=)"},
+        {R"("lsitem":"3-6-4-10-1=7-15-0-0-0=)", R"("lsitem":"AAAA","x":"=)",
+         R"("lsitem":"3-6-4-10-1=7-15-Z-0-0=)", R"("lsitem":"3-6-4-10-1=)"},
+        {R"("bags":"1=20-3=5-102=50")", R"("bags":"AAAA")", R"("bags":"1=20-3=x-102=50")",
+         R"("bags":"1=20-102=50")"},
+        {R"("heroes":"2=0-1=1-0=2-1=3-0=4-0=5-0=6-0")", R"("heroes":"2=AAAA")",
+         R"("heroes":"2=0-1=1-0=2-1=3-x=4-0=5-0=6-0")", R"("heroes":"2=0-1=1-0=2-1=4-0=5-0=6-0=3-0")"},
+        {R"("dlshop":"1700006400=1,2,10,3600,0=)", R"("dlshop":"AAAA","x":"=)",
+         R"("dlshop":"1700006400=1,2,10,x,0=)", R"("dlshop":"1700006400=1,2,10,3600,0=)", false, true},
+        {R"("chapter":"0,1")", R"("chapter":"AAAA")", R"("chapter":"0,x,1")", R"("chapter":"0,1")"},
+        {R"("list":[{"type":0,"active":0,"level":0,"reward":"-1,-1,-1"},)", R"("list":["AAAA"],"x":[)",
+         R"("list":["AAAA",)", R"("list":[{"type":0,"active":0,"level":0,"reward":"-1,-1,-1"},)"},
+        {R"("reward":"1,0,-1")", R"("reward":"AAAA")", R"("reward":"1,x,-1")", R"("reward":"1,-1,-1")"},
+        {"=17=1=0=-1\"", "=17=AAAA\"", "=17=1=x=-1\"", "=17=1=-1=-1\""},
+        {dlquest, R"("dlquest":{"info":"AAAA","quest":"True=True=False)", Replace(dlquest, "=3000=", "=x="),
+         Replace(dlquest, "=3000=", "=0=")},
+        {dlquest, R"("dlquest":{"info":"1700006400=3000=10=1200=40","quest":"AAAA","x":"False)",
+         Replace(dlquest, "True=True", "True=x"), Replace(dlquest, "True=True", "True=False")},
+        {R"("box":"1=0=-1=-1=-1")", R"("box":"AAAA")", R"("box":"1=x=-1=-1=-1")", R"("box":"1=-1=-1=-1=-1")"},
+        {wquest, R"("wquest":{"info":"AAAA","quest":"True=False)", Replace(wquest, "=9000=", "=x="),
+         Replace(wquest, "=9000=", "=0=")},
+        {wquest, R"("wquest":{"info":"1700092800=3=60=2=4=1=9000=1=20=2","quest":"AAAA","x":"False)",
+         Replace(wquest, "True=False", "x=False"), wquest, false, true},
+        {R"("box":"0=-1=-1=-1=-1")", R"("box":"AAAA")", R"("box":"0=x=-1=-1=-1")",
+         R"("box":"0=-1=-1=-1=-1")"},
+        {weekevt, R"("weekevt":"1=AAAA=3,5,2,4,4,)", Replace(weekevt, ",9000,", ",x,"),
+         Replace(weekevt, ",9000,", ",0,")},
+        {"=3,5,2,4,4,1,1,1,1,5,2,5,5=", "=AAAA=", "=3,5,2,x,4,1,1,1,1,5,2,5,5=",
+         "=3,5,2,0,4,1,1,1,1,5,2,5,5="},
+        {"=1110000,1100000,0000000,", "=AAAA,", "=1110000,11x0000,0000000,", "=1110000,1100000,0000000,"},
+        {"=0,0,0,0,0,0,0,0=50", "=AAAA=50", "=0,0,x,0,0,0,0,0=50", "=0,0,0,0,0,0,0,0=50", true},
+        {R"("num":"3=7=9000=)", R"("num":"AAAA","x":"=)", R"("num":"3=x=9000=)", R"("num":"3=1=9000=)"},
+        {R"("level":"2=1=0=)", R"("level":"AAAA","x":"=)", R"("level":"2=x=0=)", R"("level":"2=0=0=)"},
+        {"=221=111=000=", "=AAAA", "=221=1x1=000=", "=221=101=000="},
+        {R"("skilltree":"0=4#1=3#)", R"("skilltree":"AAAA","x":"#)", R"("skilltree":"0=4#1=x#)",
+         R"("skilltree":"0=4#1=-1#)"},
+    };
+    // The save before the last: one write behind.
+    const std::string before = Replace(veteran, R"("gold":123456)", R"("gold":120000)");
+    for (const ListDamage& c : cases) {
+        ASSERT_EQ(Replace(veteran, c.good, "").size(), veteran.size() - c.good.size()) << c.good;
+        struct Start {
+            std::string save;
+            std::string before;
+            // What the save holds once read.
+            std::string read;
+            bool takesList = false;
+        };
+        const Start starts[] = {
+            {Replace(veteran, c.good, c.nothingUsable), before, veteran, !c.isNewPlayers},
+            {Replace(veteran, c.good, c.oneBad), before, Replace(veteran, c.good, c.withoutIt),
+             c.oneBadCostsAll},
+            {veteran, Replace(before, c.good, c.oneBad), veteran},
+        };
+        for (const Start& start : starts) {
+            SCOPED_TRACE(c.good + " -> " +
+                         (start.save == veteran   ? "before: " + c.oneBad
+                          : start.read == veteran ? c.nothingUsable
+                                                  : c.oneBad));
+            driver.Quit();
+            for (const std::string name : {"", ".last", ".damaged-1", ".damaged-2", ".last.damaged-1"}) {
+                fs::remove(SavePath() + name);
+            }
+            std::ofstream(SavePath()) << start.save;
+            std::ofstream(SavePath() + ".last") << start.before;
+            const int taken = driver.errors.Count("[Save] Took ");
+            Do("online off\nstart");
+            EXPECT_EQ(driver.errors.Count("[Save] Took "), taken + (start.takesList ? 1 : 0));
+            for (const int gold : {5, 10}) {
+                Me().mGold += gold;
+                Me().SaveData();
+                driver.Wait(0.2f);
+            }
+            driver.Quit();
+            const auto golden = [&start](std::string_view gold) {
+                return Replace(start.read, R"("gold":123456)", fmt::format(R"("gold":{})", gold));
+            };
+            EXPECT_EQ(ReadFile(SavePath()), golden("123471"));
+            EXPECT_EQ(ReadFile(SavePath() + ".last"), golden("123461"));
+            const bool savedWhole = start.save == veteran;
+            EXPECT_EQ(fs::exists(SavePath() + ".damaged-1"), !savedWhole);
+            if (!savedWhole) {
+                EXPECT_EQ(ReadFile(SavePath() + ".damaged-1"), start.save);
+            }
+            EXPECT_FALSE(fs::exists(SavePath() + ".damaged-2"));
+            EXPECT_EQ(fs::exists(SavePath() + ".last.damaged-1"), savedWhole);
+            if (savedWhole) {
+                EXPECT_EQ(ReadFile(SavePath() + ".last.damaged-1"), start.before);
+            }
+        }
     }
 }
 

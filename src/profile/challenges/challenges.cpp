@@ -74,6 +74,10 @@ std::string ChallengeItem::Cv2String() const {
 }
 
 void ChallengeItem::ParseFromText(const Data& item) {
+    if (!item.IsMap()) {
+        SaveText::Skipped("challenge", item.Text());
+        return;
+    }
     mType = SaveText::Corrected("challenge slot", item["type"].Int(), 0, Challenges::kSlots - 1);
     mActive = item["active"].Int();
     mCurrLv = SaveText::Corrected("challenge level", item["level"].Int(), 0, kLevels);

@@ -92,10 +92,12 @@ void GameProgress::ParseFromText(const Data& section) {
     mLsItem = Campaign();
     mLsItem.resize(SaveText::Corrected("the number of maps", rows.Count(), 0, mLsItem.Count()));
     for (const Data& row : rows.Items()) {
-        if (GameProgressItem* item = GetItem(row["chapter"].Int(), row["map"].Int())) {
+        GameProgressItem* item = row.IsMap() ? GetItem(row["chapter"].Int(), row["map"].Int()) : nullptr;
+        if (item) {
             item->mTime = SaveText::ReadCount(row["time"]);
         } else {
-            SaveText::Skipped("map", row["chapter"].Text() + "-" + row["map"].Text());
+            SaveText::Skipped("map",
+                              row.IsMap() ? row["chapter"].Text() + "-" + row["map"].Text() : row.Text());
         }
     }
 }
