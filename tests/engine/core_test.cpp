@@ -154,5 +154,40 @@ TEST(Json, WhatIsLeftOfAnObjectWrittenAMemberALineKeepsEveryWholeMember) {
     }
 }
 
+// Lists or objects, one inside the other, `depth` deep.
+std::string Nested(int depth, bool objects = false) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) {
+        text += objects ? "{\"a\":" : "[";
+    }
+    text += "1";
+    for (int level = 0; level < depth; ++level) {
+        text += objects ? '}' : ']';
+    }
+    return text;
+}
+
+// What no file of the game's own comes near is damage, however deep: never a stack run out. Another member
+// after the deep one, so that the object holding it grows once it is read.
+TEST(Json, AValueNestedTooDeeplyIsRefusedAsMalformedAtAnyDepth) {
+    EXPECT_EQ(Data::FromJson("{\"deep\": " + Nested(99) + "}", "Level.json")["deep"].Count(), 1);
+    for (const int depth : {100, 100000, 1000000}) {
+        for (const bool objects : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} deep, objects {}", depth, objects));
+            const std::string member = "\"deep\": " + Nested(depth, objects) + ",";
+            const std::string text = "{\n\"a\": 1,\n" + member + "\n\"b\": [2],\n\"c\": 3\n}";
+            try {
+                Data::FromJson(text, "Level.json");
+                ADD_FAILURE() << "read";
+            } catch (const ContentError& error) {
+                EXPECT_STREQ(error.what(), "Level.json: nested more than 100 deep");
+            }
+            EXPECT_FALSE(Data::TryJson(text));
+            EXPECT_FALSE(Data::TryJson(Nested(depth + 1, objects)));
+            EXPECT_EQ(Members(Data::SalvageJson(text)), "a=1 deep=null b=[1] c=3");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
