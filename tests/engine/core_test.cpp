@@ -154,5 +154,81 @@ TEST(Json, WhatIsLeftOfAnObjectWrittenAMemberALineKeepsEveryWholeMember) {
     }
 }
 
+// Lists or objects, one inside the other, `depth` deep.
+std::string Nested(int depth, bool objects = false) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) {
+        text += objects ? "{\"a\":" : "[";
+    }
+    text += "1";
+    for (int level = 0; level < depth; ++level) {
+        text += objects ? '}' : ']';
+    }
+    return text;
+}
+
+// What no file of the game's own comes near is damage, however deep: never a stack run out. Another member
+// after the deep one, so that the object holding it grows once it is read.
+TEST(Json, AValueNestedTooDeeplyIsRefusedAsMalformedAtAnyDepth) {
+    EXPECT_EQ(Data::FromJson("{\"deep\": " + Nested(99) + "}", "Level.json")["deep"].Count(), 1);
+    for (const int depth : {100, 100000, 1000000}) {
+        for (const bool objects : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} deep, objects {}", depth, objects));
+            const std::string member = "\"deep\": " + Nested(depth, objects) + ",";
+            const std::string text = "{\n\"a\": 1,\n" + member + "\n\"b\": [2],\n\"c\": 3\n}";
+            try {
+                Data::FromJson(text, "Level.json");
+                ADD_FAILURE() << "read";
+            } catch (const ContentError& error) {
+                EXPECT_STREQ(error.what(), "Level.json: nested more than 100 deep");
+            }
+            EXPECT_FALSE(Data::TryJson(text));
+            EXPECT_FALSE(Data::TryJson(Nested(depth + 1, objects)));
+            EXPECT_EQ(Members(Data::SalvageJson(text)), "a=1 deep=null b=[1] c=3");
+        }
+    }
+}
+
+// Each member is found at once, however many there are: a reader that searched the members read so far for
+// each new one would take hours over this.
+TEST(Json, AMillionMembersAreReadInLinearTime) {
+    constexpr int kMembers = 1000000;
+    std::string line;
+    for (int member = 0; member < kMembers; ++member) {
+        line += fmt::format("\"k{}\":{},", member, member);
+    }
+    // The later of a key given twice, where the first stood.
+    line += "\"k7\":-7,";
+    for (const Data& data : {Data::TryJson("{" + line + "\"end\":0}").value(),
+                             Data::SalvageJson("{\n" + line + "\n\"end\":0\n}")}) {
+        ASSERT_EQ(data.Count(), kMembers + 1);
+        EXPECT_EQ(data["k999999"].Int(), 999999);
+        EXPECT_EQ(data.Items()[7].Int(), -7);
+        EXPECT_EQ(data.Items()[kMembers].Key(), "end");
+        EXPECT_FALSE(data.Has("k1000000"));
+    }
+}
+
+// A copy of a large map changes alone, and what is erased is no longer found, nor hides what follows it.
+TEST(Json, ACopyOfALargeMapChangesAlone) {
+    Data original(Data::Kind::Map);
+    for (int member = 0; member < 40; ++member) {
+        original.Set(fmt::format("k{}", member), Data(Data::Kind::Scalar, std::to_string(member)));
+    }
+    Data copy = original;
+    copy.Set("new", Data(Data::Kind::Scalar, "1"));
+    copy.Set("k3", Data(Data::Kind::Scalar, "-3"));
+    copy.Erase("k10");
+    EXPECT_FALSE(original.Has("new"));
+    EXPECT_EQ(original["k3"].Int(), 3);
+    EXPECT_EQ(original["k10"].Int(), 10);
+    EXPECT_EQ(copy.Count(), 40);
+    EXPECT_FALSE(copy.Has("k10"));
+    EXPECT_EQ(copy["k11"].Int(), 11);
+    EXPECT_EQ(copy["k39"].Int(), 39);
+    EXPECT_EQ(copy["new"].Int(), 1);
+    EXPECT_EQ(copy["k3"].Int(), -3);
+}
+
 }  // namespace
 }  // namespace engine

@@ -107,6 +107,10 @@ TEST_F(StorageTest, DamagedPreferencesKeepEveryLineThatCanStillBeRead) {
         {Replace(whole, "\"lang\"", "\x01#\n\"lang"), {"lang"}},
         {Replace(whole, "FinishTutorial\"", "FinishTu\xffrial\""), {"SaveTutorial"}},
         {Replace(Replace(whole, "0.25", "0.2.5"), "{", ""), {"VolumeMusic"}},
+        // A value nested far deeper than any preference, in a whole file and in one that lost its brace.
+        {Replace(whole, "0.25", std::string(300000, '[') + std::string(300000, ']')), {"VolumeMusic"}},
+        {Replace(Replace(whole, "0.25", std::string(300000, '[') + std::string(300000, ']')), "{", ""),
+         {"VolumeMusic"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.damaged);

@@ -284,6 +284,12 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
     const std::string badByte = with("\"bags\":\"1=20", "\"bags\":\"1=\xff\x32\x30");
     const std::string nul = with("\"lsitem\":\"3-6", std::string("\"lsitem\":\"3\0-6", 14));
     const std::string cut = veteran.substr(0, veteran.find("\"shop\"") + 20);
+    // A member of its own, after the first line.
+    const auto deep = [](const std::string& save, int depth) {
+        const size_t first = save.find('\n') + 1;
+        return save.substr(0, first) + "\"deep\":" + std::string(depth, '[') + std::string(depth, ']') +
+               ",\n" + save.substr(first);
+    };
     const std::string gearList =
         R"(,"lsitem":"3-6-4-10-1=7-15-0-0-0=12-40-2-3-1=20-1003-7-0-0=29-21-1-19-1")";
     const Recovery cases[] = {
@@ -328,6 +334,16 @@ TEST_F(Save, ADamagedSaveCostsOnlyWhatNoFileInTheFolderStillHolds) {
          Replace(before, "\"" + heroes + "\"", "null"), 7, 120000, heroes, 5, bags, true, true},
         {"no last save, and a cut one before it", std::nullopt, cut, 7, 123456, heroes, 5, bags, false, true},
         {"a whole save, and a damaged one before it", veteran, "{", 7, 123456, heroes, 5, bags, false, true},
+        // A value nested far deeper than the game ever writes is damage, at any depth.
+        {"100,000 deep, and a whole save before it", deep(veteran, 100000), before, 7, 120000, heroes, 5,
+         bags, true, false},
+        {"a whole save, and one 300,000 deep before it", veteran, deep(before, 300000), 7, 123456, heroes, 5,
+         bags, false, true},
+        {"the bags 100,000 deep, and no save before them",
+         with("\"" + bags + "\"", std::string(100000, '[') + "\"" + bags + "\"" + std::string(100000, ']')),
+         std::nullopt, 7, 123456, heroes, 5, "", true, false},
+        {"a million deep, and so is the save before it", deep(veteran, 1000000), deep(before, 1000000), 7,
+         123456, heroes, 5, bags, true, true},
     };
 
     for (const Recovery& c : cases) {

@@ -26,14 +26,11 @@ TEST(TimeAnswers, LondonLosesAnHourOnlyInSummer) {
 
 TEST(TimeAnswers, OneWithoutUsableFieldsGivesNoTime) {
     EXPECT_EQ(ParseTime(R"({"unixtime":1700000000})"), 1700000000);
-    const std::string unusable[] = {"",
-                                    "<html>",
-                                    "{}",
-                                    R"({"unixtime":0})",
-                                    R"({"unixtime":"soon"})",
-                                    R"({"year":2024,"month":7,"day":1})",
-                                    London(2023, 2, 29, 0, 0),
-                                    London(2024, 7, 1, 24, 0)};
+    const std::string unusable[] = {
+        "", "<html>", "{}", R"({"unixtime":0})", R"({"unixtime":"soon"})",
+        R"({"year":2024,"month":7,"day":1})", London(2023, 2, 29, 0, 0), London(2024, 7, 1, 24, 0),
+        // Nested far deeper than any answer, before the time it would give.
+        R"({"x":)" + std::string(300000, '[') + std::string(300000, ']') + R"(,"unixtime":1700000000})"};
     for (const std::string& answer : unusable) {
         EXPECT_FALSE(ParseTime(answer)) << answer;
         EXPECT_FALSE(ParseTime1(answer)) << answer;

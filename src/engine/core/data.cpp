@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "engine/core/math.h"
 #include "engine/core/text.h"
@@ -10,8 +11,15 @@
 namespace engine {
 
 namespace {
+
 const Data kNull;
-}
+
+// A map this small is searched faster than an index is kept.
+constexpr int kIndexedFrom = 16;
+
+}  // namespace
+
+class Data::KeyIndex : public std::map<std::string, int, std::less<>> {};
 
 int Data::Int() const {
     return SaturatingAdd(0, Long());
@@ -46,8 +54,18 @@ const Data& Data::operator[](int index) const {
     return index >= 0 && index < Count() ? items_[index] : kNull;
 }
 
+List<Data>& Data::Items() {
+    // Its items may change behind the index's back.
+    index_.reset();
+    return items_;
+}
+
 Data* Data::Find(std::string_view key) {
     if (!IsMap()) return nullptr;
+    if (index_) {
+        const auto found = index_->find(key);
+        return found == index_->end() ? nullptr : &items_[found->second];
+    }
     const auto found = std::ranges::find(items_, key, &Data::key_);
     return found == items_.end() ? nullptr : &*found;
 }
@@ -55,12 +73,28 @@ Data* Data::Find(std::string_view key) {
 Data& Data::Set(std::string_view key, Data value) {
     kind_ = Kind::Map;
     value.key_ = key;
+    if (!index_ && Count() >= kIndexedFrom) Reindex();
     if (Data* present = Find(key)) return *present = std::move(value);
+    if (index_) {
+        if (index_.use_count() > 1) index_ = std::make_shared<KeyIndex>(*index_);
+        index_->emplace(value.key_, Count());
+    }
     return items_.emplace_back(std::move(value));
 }
 
 void Data::Erase(std::string_view key) {
-    items_.RemoveIf([name = std::string(key)](const Data& item) { return item.key_ == name; });
+    if (items_.RemoveIf([name = std::string(key)](const Data& item) { return item.key_ == name; }) == 0)
+        return;
+    index_.reset();
+    if (Count() >= kIndexedFrom) Reindex();
+}
+
+// The first of a key given twice is the one found, as by a search from the front.
+void Data::Reindex() {
+    index_ = std::make_shared<KeyIndex>();
+    for (int at = 0; at < Count(); ++at) {
+        index_->emplace(items_[at].key_, at);
+    }
 }
 
 void Data::Merge(const Data& over) {

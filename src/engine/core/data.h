@@ -53,7 +53,8 @@ public:
 
     // A list's elements, or a map's values in the order written; each of the latter knows its `Key`.
     const List<Data>& Items() const { return items_; }
-    List<Data>& Items() { return items_; }
+    // For a list; a map is changed through Set and Erase, which keep its keys found at once.
+    List<Data>& Items();
     int Count() const { return items_.Count(); }
     const std::string& Key() const { return key_; }
     bool Has(std::string_view key) const;
@@ -71,6 +72,10 @@ public:
     [[noreturn]] void Fail(const std::string& problem) const;
 
 private:
+    // Where each key of a large map stands among its items: a file of many members reads in linear time.
+    class KeyIndex;
+    void Reindex();
+
     Kind kind_ = Kind::Null;
     bool isString_ = false;
     std::string key_;
@@ -78,6 +83,8 @@ private:
     List<Data> items_;
     std::shared_ptr<const std::string> file_;
     int line_ = 0;
+    // Shared by the copies of a map until one of them changes; none below a few members.
+    std::shared_ptr<KeyIndex> index_;
 };
 
 }  // namespace engine

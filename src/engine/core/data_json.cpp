@@ -7,29 +7,89 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// No file of the game's own nests lists and objects more than a few deep; a value nested deeper than this is
+// taken for damage, as a bad byte would be.
+constexpr size_t kDeepest = 100;
 
-Data Convert(const Json& json, const std::shared_ptr<const std::string>& file, int depth) {
-    constexpr int kDeepest = 100;
-    if (depth > kDeepest) throw ContentError(*file + ": nested too deeply");
-    Data data;
-    if (json.is_object()) {
-        data = Data(Data::Kind::Map);
-        for (const auto& [key, value] : json.items()) {
-            data.Set(key, Convert(value, file, depth + 1));
-        }
-    } else if (json.is_array()) {
-        data = Data(Data::Kind::List);
-        for (const Json& element : json) {
-            data.Items().push_back(Convert(element, file, depth + 1));
-        }
-    } else if (!json.is_null()) {
-        data = json.is_string() ? Data(Data::Kind::Scalar, json.get<std::string>(), true)
-                                : Data(Data::Kind::Scalar, json.dump());
+// Builds the tree straight from the parser's events, without a tree of the parser's own in between: nothing
+// here recurses, so that no nesting can run the stack out, and each value is touched once.
+class Builder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit Builder(std::shared_ptr<const std::string> file) : file_(std::move(file)) {}
+
+    // What was read, or the reason why it could not be.
+    Data Take() { return std::move(result_); }
+    const std::string& Problem() const { return problem_; }
+
+    bool null() override { return Add(Data()); }
+    bool boolean(bool value) override { return Add(Data(Data::Kind::Scalar, value ? "true" : "false")); }
+    bool number_integer(number_integer_t value) override {
+        return Add(Data(Data::Kind::Scalar, std::to_string(value)));
     }
-    data.SetPlace(file, 0);
-    return data;
-}
+    bool number_unsigned(number_unsigned_t value) override {
+        return Add(Data(Data::Kind::Scalar, std::to_string(value)));
+    }
+    // The shortest text that reads back as the same number, as the file would be written again.
+    bool number_float(number_float_t value, const string_t&) override {
+        return Add(Data(Data::Kind::Scalar, nlohmann::json(value).dump()));
+    }
+    bool string(string_t& value) override { return Add(Data(Data::Kind::Scalar, std::move(value), true)); }
+    bool binary(binary_t&) override { return Add(Data()); }
+    bool key(string_t& value) override {
+        key_ = std::move(value);
+        return true;
+    }
+    bool start_object(size_t) override { return Open(Data::Kind::Map); }
+    bool end_object() override { return Close(); }
+    bool start_array(size_t) override { return Open(Data::Kind::List); }
+    bool end_array() override { return Close(); }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        problem_ = error.what();
+        return false;
+    }
+
+private:
+    bool Add(Data value) {
+        value.SetPlace(file_, 0);
+        if (open_.empty()) {
+            result_ = std::move(value);
+        } else if (Data& parent = open_.back().value; parent.IsMap()) {
+            // The later of a key given twice, where the first stood.
+            parent.Set(key_, std::move(value));
+        } else {
+            parent.Items().push_back(std::move(value));
+        }
+        return true;
+    }
+
+    bool Open(Data::Kind kind) {
+        if (open_.size() >= kDeepest) {
+            problem_ = fmt::format("nested more than {} deep", kDeepest);
+            return false;
+        }
+        open_.push_back({Data(kind), std::move(key_)});
+        return true;
+    }
+
+    bool Close() {
+        Pending done = std::move(open_.back());
+        open_.pop_back();
+        key_ = std::move(done.key);
+        return Add(std::move(done.value));
+    }
+
+    // A list or object still being read, and its key in the object that holds it.
+    struct Pending {
+        Data value;
+        std::string key;
+    };
+
+    std::shared_ptr<const std::string> file_;
+    std::vector<Pending> open_;
+    std::string key_;
+    Data result_;
+    std::string problem_;
+};
 
 // One member of a line of an object written a member a line, and whether a comma or the object's closing
 // brace follows it: only then can it not have lost its end.
@@ -85,11 +145,9 @@ std::optional<std::string> KeyOf(std::string_view member) {
 }  // namespace
 
 Data Data::FromJson(std::string_view text, const std::string& file) {
-    try {
-        return Convert(Json::parse(text), std::make_shared<const std::string>(file), 0);
-    } catch (const Json::exception& error) {
-        throw ContentError(file + ": " + error.what());
-    }
+    Builder builder(std::make_shared<const std::string>(file));
+    if (!nlohmann::json::sax_parse(text, &builder)) throw ContentError(file + ": " + builder.Problem());
+    return builder.Take();
 }
 
 std::optional<Data> Data::TryJson(std::string_view text) {

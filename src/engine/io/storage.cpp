@@ -5,15 +5,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <variant>
 
+#include "engine/core/data.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/frame_steps.h"
 #include "engine/io/folder_lock.h"
@@ -143,14 +148,14 @@ std::string_view Trimmed(std::string_view text) {
 // The members of a file that is no longer one whole object. It is written one member a line, so each line
 // that still holds a whole key and value is kept. A line is whole once a comma or the closing brace follows
 // it: the last line of a file cut short may have lost digits.
-nlohmann::json Salvage(std::string_view text) {
+Data Salvage(std::string_view text) {
     std::vector<std::string_view> lines;
     for (size_t start = 0; start <= text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size());
         if (const auto line = Trimmed(text.substr(start, end - start)); !line.empty()) lines.push_back(line);
         start = end + 1;
     }
-    auto members = nlohmann::json::object();
+    Data members(Data::Kind::Map);
     for (size_t index = 0; index < lines.size(); ++index) {
         std::string_view line = lines[index];
         if (line.starts_with('{')) line.remove_prefix(1);
@@ -158,14 +163,39 @@ nlohmann::json Salvage(std::string_view text) {
         const bool ended = line.ends_with(',') || line.ends_with('}');
         if (!ended && !closedBelow) continue;
         if (ended) line.remove_suffix(1);
-        const auto member = nlohmann::json::parse("{" + std::string(line) + "}", nullptr, false);
-        if (member.is_object()) members.update(member);
+        const std::optional<Data> member = Data::TryJson("{" + std::string(line) + "}");
+        if (!member || !member->IsMap()) continue;
+        for (const Data& value : member->Items()) {
+            members.Set(value.Key(), value);
+        }
     }
     return members;
 }
 
+using Preference = std::variant<int, float, std::string>;
+
+// A number that JSON wrote without a point or an exponent is an integer, kept only when it fits one; the rest
+// are kept only when a float holds them.
+std::optional<Preference> PreferenceIn(const Data& value) {
+    if (value.IsString()) return value.Text();
+    if (!value.IsScalar()) return {};
+    const std::string& text = value.Text();
+    if (text.find_first_of(".eE") == std::string::npos) {
+        const std::optional<int64_t> whole = ParseLong(text);
+        if (!whole || *whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
+            return {};
+        }
+        return static_cast<int>(*whole);
+    }
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const float single = static_cast<float>(number);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(single)) return {};
+    return single;
+}
+
 struct Preferences {
-    using Value = std::variant<int, float, std::string>;
+    using Value = Preference;
 
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
@@ -184,22 +214,15 @@ struct Preferences {
             }
             return;
         }
-        const std::string& text = found.text;
-        auto json = nlohmann::json::parse(text, nullptr, false);
-        if (!json.is_object()) {
-            json = Salvage(text);
+        std::optional<Data> json = Data::TryJson(found.text);
+        if (!json || !json->IsMap()) {
+            json = Salvage(found.text);
             damaged = true;
             Log::Warning("{} is damaged; kept the {} preferences that could still be read", kPrefsFile,
-                         json.size());
+                         json->Count());
         }
-        for (const auto& [key, value] : json.items()) {
-            if (value.is_string()) {
-                values[key] = value.get<std::string>();
-            } else if (value.is_number_float()) {
-                if (std::isfinite(value.get<float>())) values[key] = value.get<float>();
-            } else if (value.is_number_integer()) {
-                if (value.get<double>() == value.get<int>()) values[key] = value.get<int>();
-            }
+        for (const Data& value : json->Items()) {
+            if (const std::optional<Value> kept = PreferenceIn(value)) values[value.Key()] = *kept;
         }
     }
 
