@@ -37,13 +37,10 @@ int ZoneOffset() {
 bool Play(const Options& options) {
     engine::Host host;
     host.dataFolder = options.dataFolder.empty() ? DefaultDataFolder().string() : options.dataFolder;
-    // A folder that cannot be made or looked into yet (a home folder that comes late) is no reason not to
-    // play: each save tries again, and the profile tells the player when nothing can be saved.
-    std::error_code unusable;
-    std::filesystem::create_directories(host.dataFolder, unusable);
-    // Held before anything in the folder is read, until the game has quit. One that cannot be locked yet is
-    // locked by the first write there, and nothing is written while another copy holds it.
-    const engine::FolderLock lock(host.dataFolder);
+    // Held before anything in the folder is read, until the game has quit. One that cannot be made or locked
+    // yet is no reason not to play: each save tries again, and the profile tells the player when nothing can
+    // be saved. Nothing is written while another copy holds it.
+    const engine::FolderLock lock = engine::FolderLock::MadeAndHeld(host.dataFolder);
     if (lock.GetState() == engine::FolderLock::State::HeldElsewhere) {
         app::TellAlreadyRunning(host.dataFolder);
         return false;

@@ -2,6 +2,8 @@
 #include "battle/core/eff_text.h"
 #include "battle/core/effects.h"
 #include "enemies/actors/plain_enemies.h"
+#include "enemies/actors/shooting.h"
+#include "enemies/bullets/bullet_enemy.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/label.h"
@@ -55,6 +57,61 @@ TEST_F(Enemies, ATouchHurtsOnceInHalfASecond) {
     hero->BonusConfigCharacter.decreDamagEngageEnemy = 0.5f;
     Do("wait 1.9");
     EXPECT_EQ(hero->hpCurr, 500 - 4 * (30 - 10));
+}
+
+// A touch, a shot or a pool of no damage still costs the hero its least hit point, as the armour rule has it;
+// staged as immortal, the hero keeps every one, in every frame.
+TEST_F(Enemies, WhatHurtsWithNoDamageCostsAnImmortalHeroNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> strike;
+    };
+    const Case cases[] = {
+        {"a crowd that touches with no attack",
+         [&] {
+             for (int i = 0; i < 6; ++i) {
+                 Place<EnemySnake>(CoreGame::DirFromAngle(60.f * i) * 0.5f)->atkCurr = 0;
+             }
+         }},
+        {"shots of no damage",
+         [&] {
+             for (int i = 0; i < 5; ++i) {
+                 InforSkillEnemy::ShootBullet<BulletEnemy>({.posStart = hero->Position() + Vec2{0, 1.f + i},
+                                                            .direct = {0, -1},
+                                                            .speed = 0.05f,
+                                                            .damage = 0});
+             }
+         }},
+        {"a boss's poison pool of no damage",
+         [&] { InforSkillEnemy::SpawnChemical(hero->Position(), 0, 3); }},
+    };
+    const float full = hero->GetHp();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        for (const bool immortal : {false, true}) {
+            Do(immortal ? "immortal on" : "immortal off");
+            hero->hpCurr = full;
+            row.strike();
+            float least = full;
+            for (int frame = 0; frame < 150; ++frame) {
+                driver.Frame();
+                least = std::min(least, hero->hpCurr);
+            }
+            // Mortal, the same strikes hurt.
+            if (immortal) {
+                EXPECT_EQ(least, full);
+            } else {
+                EXPECT_LT(least, full);
+            }
+            for (const auto& character : core->allCharacter) {
+                character->Destroy();
+            }
+            for (const auto& bullet : core->allBullet) {
+                bullet->Destroy();
+            }
+            driver.Frame();
+        }
+    }
 }
 
 TEST_F(Enemies, AHitPassesTheHooksInOrderUnlessTheShieldSwallowsIt) {

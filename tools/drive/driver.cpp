@@ -1,6 +1,5 @@
 #include "drive/driver.h"
 
-#include <filesystem>
 #include <fstream>
 
 #include "device/device.h"
@@ -18,16 +17,11 @@ int64_t FramesIn(float seconds) {
     return std::llround(static_cast<double>(seconds) * kFramesPerSecond);
 }
 
-FolderLock MadeAndLocked(const std::string& folder) {
-    std::filesystem::create_directories(folder);
-    return FolderLock(folder);
-}
-
 }  // namespace
 
 Driver::Driver(std::string dataFolder)
     : dataFolder_(dataFolder.empty() ? temporary_.Path() : std::move(dataFolder)),
-      lock_(MadeAndLocked(dataFolder_)),
+      lock_(FolderLock::MadeAndHeld(dataFolder_)),
       device_(std::make_unique<device::Device>()) {
     if (lock_.GetState() == FolderLock::State::HeldElsewhere) {
         throw Failure("the game is already running with the save in " + dataFolder_ +

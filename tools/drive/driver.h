@@ -28,8 +28,9 @@ class Failure : public std::runtime_error {
 // from the bottom left. Whatever runs frames throws a Failure once the game has logged an unexpected error.
 class Driver {
 public:
-    // Without a folder, the data lives in a temporary one. The folder is locked as the game locks it, and
-    // this throws a Failure, having written nothing, when another copy of the game plays on it.
+    // Without a folder, the data lives in a temporary one. The folder is made and locked as the game does it,
+    // and played on when it cannot be made or opened yet; this throws a Failure, having written nothing, when
+    // another copy of the game plays on it.
     explicit Driver(std::string dataFolder = {});
     ~Driver();
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 
 namespace engine {
@@ -36,6 +37,12 @@ std::vector<std::weak_ptr<const FolderLock::Hold>>& FolderLock::Holds() {
 
 FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
     Take();
+}
+
+FolderLock FolderLock::MadeAndHeld(std::string folder) {
+    std::error_code unusable;
+    std::filesystem::create_directories(folder, unusable);
+    return FolderLock(std::move(folder));
 }
 
 FolderLock::FolderLock(FolderLock&&) noexcept = default;

@@ -26,6 +26,10 @@ public:
 
     // Tries at once.
     explicit FolderLock(std::string folder);
+    // The data folder of a game about to start: made where it is missing, then held. One that cannot be made
+    // or opened yet (a link to a drive not mounted yet, a home folder that comes late, a path through a file)
+    // is no reason not to play: its lock is Unavailable, and the first write there takes it.
+    static FolderLock MadeAndHeld(std::string folder);
     FolderLock(FolderLock&&) noexcept;
     FolderLock& operator=(FolderLock&&) noexcept;
     ~FolderLock();

@@ -1,0 +1,74 @@
+// A data folder that cannot be made or opened at the start is no reason not to play, for the game or for the
+// driver: both play on, and are told that nothing can be saved.
+#include <filesystem>
+
+#include "programs.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace programs;
+namespace fs = std::filesystem;
+
+struct UnusableFolder {
+    const char* what;
+    // Makes the folder's case under `root` and answers the path to give as `--data`.
+    std::string (*make)(const std::string& root);
+};
+
+const UnusableFolder kFolders[] = {
+    {"a link to a drive not mounted yet",
+     [](const std::string& root) {
+         fs::create_directory_symlink(root + "/not-mounted", root + "/data");
+         return root + "/data";
+     }},
+    {"a folder under a file",
+     [](const std::string& root) {
+         std::ofstream(root + "/file") << "not a folder";
+         return root + "/file/data";
+     }},
+};
+
+class UnusableDataFolder : public testing::TestWithParam<UnusableFolder> {
+protected:
+    std::string Log() const { return ReadFile(log_.Path() + "/stderr"); }
+
+    TempFolder root_;
+    TempFolder log_;
+};
+
+TEST_P(UnusableDataFolder, TheDriverPlaysOnIt) {
+    const std::string folder = GetParam().make(root_.Path());
+    Process driver({DUNMARROW_DRIVER, "--data", folder, "-"}, {}, log_.Path() + "/stderr");
+    driver.Send("allow-error \"Could not\"\nonline off\nstart\nwait 2\nstate\n");
+    driver.CloseInput();
+    const std::optional<int> status = driver.Wait(60s);
+    ASSERT_TRUE(status) << "the driver did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << Log();
+    // It played: the film of a new player's first start is on the screen.
+    EXPECT_NE(ReadFile(log_.Path() + "/stderr.out").find(R"("scene":"Start")"), std::string::npos) << Log();
+}
+
+TEST_P(UnusableDataFolder, TheGamePlaysOnItUntilItIsEnded) {
+    const std::string folder = GetParam().make(root_.Path());
+    Process game(
+        {DUNMARROW_PROGRAM, "--data", folder},
+        {"SDL_VIDEODRIVER=offscreen", "DISPLAY=", "LSAN_OPTIONS=suppressions=tests/app/display_leaks.supp"},
+        log_.Path() + "/stderr");
+    ASSERT_FALSE(game.Wait(3s)) << "the game ended by itself:\n" << Log();
+    game.Signal(SIGTERM);
+    const std::optional<int> status = game.Wait(60s);
+    ASSERT_TRUE(status) << "the game did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, UnusableDataFolder, testing::ValuesIn(kFolders),
+                         [](const testing::TestParamInfo<UnusableFolder>& info) {
+                             std::string name;
+                             for (const char* letter = info.param.what; *letter; ++letter) {
+                                 if (std::isalnum(static_cast<unsigned char>(*letter))) name += *letter;
+                             }
+                             return name;
+                         });
+
+}  // namespace
