@@ -515,6 +515,11 @@ bool SaveFile::Load(User& user) {
     if (before.what == Text) {
         backup_ = before.text;
         backupWhole_ = previous.has_value();
+    } else if (before.what == TooLarge) {
+        Log::Warning("[Save] {} is not read, because {}", kBackupName, before.problem);
+        backup_.emplace();
+        backupWhole_ = false;
+        backupTooLarge_ = true;
     }
 
     if (save) {
@@ -535,6 +540,10 @@ bool SaveFile::Load(User& user) {
     if (last.what == Text) {
         Log::Warning("[Save] {} cannot be read as a JSON object that holds a profile", kFileName);
         KeepDamaged(last.text);
+    } else if (last.what == TooLarge) {
+        Log::Warning("[Save] {} is not read, because {}", kFileName, last.problem);
+        // Beside a user.dat.last that cannot be read, nothing is moved: the game does not save.
+        moveDamaged_ = before.what != Unreadable && !MoveDamaged();
     }
     // A profile that the game cannot read may stand there: a damaged user.dat is not saved over it.
     if (before.what == Unreadable) Blocked(kBackupName, before.problem);
@@ -557,7 +566,7 @@ bool SaveFile::Load(User& user) {
         ReadProfile(user, kBackupName, *lines, nullptr);
         return true;
     }
-    if (last.what == Text || before.what == Text) {
+    if (last.what == Text || before.what == Text || last.what == TooLarge || before.what == TooLarge) {
         Log::Warning("[Save] Starting a new profile, because no save in the folder holds one");
     } else {
         mustFindNoSave_ = true;
@@ -672,7 +681,8 @@ bool SaveFile::Blocked(std::string_view name, const std::string& problem) {
 void SaveFile::Write(const User& user) {
     if ((blocked_ || mustFindNoSave_) && !FindsNoSave()) return;
     if (damaged_ && SetAside(kFileName, *damaged_)) damaged_.reset();
-    if (damaged_) {
+    if (moveDamaged_) moveDamaged_ = !MoveDamaged();
+    if (damaged_ || moveDamaged_) {
         Log::Error("[Save] Could not keep the damaged {}; it is not written over", kFileName);
     } else if (const std::string text = Text(user); WriteBoth(text)) {
         // Only now does the folder hold this profile; until then a save may still turn up in it.
@@ -727,7 +737,7 @@ bool SaveFile::WriteBoth(const std::string& text) {
 bool SaveFile::MayReplaceBackup() {
     if (backupUnread_) return false;
     if (backupWhole_ || !backup_) return true;
-    if (!SetAside(kBackupName, *backup_)) {
+    if (backupTooLarge_ ? !MoveAside(kBackupName) : !SetAside(kBackupName, *backup_)) {
         Log::Warning("[Save] Could not keep the damaged {}; it is not written over", kBackupName);
         return false;
     }
@@ -739,6 +749,19 @@ bool SaveFile::MayReplaceBackup() {
 void SaveFile::KeepDamaged(const std::string& text) {
     damaged_ = text;
     if (SetAside(kFileName, text)) damaged_.reset();
+}
+
+// True once the damaged user.dat no longer stands where the profile belongs. It holds no profile, so
+// nothing is lost while it is away.
+bool SaveFile::MoveDamaged() {
+    return !Files::Exists(kFileName) || MoveAside(kFileName);
+}
+
+// A file too large to be a save is moved, not copied: a copy could fill the disk.
+bool SaveFile::MoveAside(std::string_view name) {
+    const std::optional<std::string> aside = Files::MoveAside(name);
+    if (aside) Log::Warning("[Save] The damaged {} is kept as {}", name, *aside);
+    return aside.has_value();
 }
 
 // A copy, so that a profile stays where the game looks for it until a whole one replaces it. A game that

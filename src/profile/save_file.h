@@ -40,7 +40,9 @@ private:
     bool WriteBoth(const std::string& text);
     bool MayReplaceBackup();
     void KeepDamaged(const std::string& text);
+    bool MoveDamaged();
     static bool SetAside(std::string_view name, const std::string& text);
+    static bool MoveAside(std::string_view name);
 
     // The profile was not read from the folder, so it may not be written over anything found there.
     bool mustFindNoSave_ = false;
@@ -48,6 +50,8 @@ private:
     bool blocked_ = false;
     // A damaged user.dat that could not yet be kept under another name, and its bytes.
     std::optional<std::string> damaged_;
+    // A user.dat too large to be a save, which is moved aside, not copied, before anything takes its place.
+    bool moveDamaged_ = false;
     // What user.dat holds, when that is a whole profile.
     std::string lastGood_;
     // What user.dat.last holds, when known.
@@ -55,6 +59,8 @@ private:
     // False while user.dat.last holds something other than a whole profile: it is kept under another name
     // before it is written over.
     bool backupWhole_ = true;
+    // user.dat.last is too large to be a save: it is moved aside, not copied, before it is written over.
+    bool backupTooLarge_ = false;
     // user.dat.last was there but could not be read: it is never written over.
     bool backupUnread_ = false;
     // Since the last write that succeeded; the player hears of it once.

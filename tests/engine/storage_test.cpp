@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -265,6 +266,109 @@ TEST_F(StorageTest, TheTemporaryFileIsMadeAnewEachTime) {
         EXPECT_EQ(ReadFile(victim), "untouched");
         EXPECT_EQ(Files::Read("user.dat"), link ? "new" : "newer");
         EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    }
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat found {};
+    return lstat(path.c_str(), &found) == 0 ? found.st_ino : 0;
+}
+
+// A file far larger than any that the game writes is not read, by its size or, where that says too little (a
+// file of the system's, whose size reads 0), once it has grown past the bound while it is read.
+TEST_F(StorageTest, AFileFarLargerThanAnyTheGameWritesIsNotRead) {
+    const std::string path = folder.Path() + "/user.dat";
+    // Each of these pages is a mapping of its own, and one more block of the process's own mappings file.
+    const size_t page = sysconf(_SC_PAGESIZE);
+    constexpr size_t kPages = 16384;
+    char* const pages =
+        static_cast<char*>(mmap(nullptr, kPages * page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(pages, MAP_FAILED);
+    for (size_t index = 0; index < kPages; index += 2)
+        mprotect(pages + index * page, page, PROT_NONE);
+    struct Case {
+        std::string what;
+        std::function<void()> make;
+        Files::Found::What found;
+    };
+    const Case cases[] = {
+        {"as large as the bound", [&] { std::ofstream(path) << std::string(Files::kLargestFile, ' '); },
+         Files::Found::What::Text},
+        {"a byte larger", [&] { std::ofstream(path) << std::string(Files::kLargestFile + 1, ' '); },
+         Files::Found::What::TooLarge},
+        {"a sparse gigabyte",
+         [&] {
+             std::ofstream(path) << "{";
+             fs::resize_file(path, 1 << 30);
+         },
+         Files::Found::What::TooLarge},
+        {"larger than it says", [&] { fs::create_symlink("/proc/self/smaps", path); },
+         Files::Found::What::TooLarge},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        fs::remove(path);
+        test.make();
+        const Files::Found found = Files::ReadWhole("user.dat");
+        EXPECT_EQ(found.what, test.found);
+        EXPECT_EQ(found.text.size(), test.found == Files::Found::What::Text ? Files::kLargestFile : 0);
+    }
+    munmap(pages, kPages * page);
+}
+
+// Not copied, which could fill the disk: renamed, under the first name that nothing holds.
+TEST_F(StorageTest, ADamagedFileIsMovedAsideUnderAFreeName) {
+    const std::string path = folder.Path() + "/user.dat";
+    std::ofstream(path) << "damaged";
+    std::ofstream(path + ".damaged-1") << "another";
+    fs::create_symlink("gone", path + ".damaged-2");
+    const ino_t inode = InodeOf(path);
+    EXPECT_EQ(Files::MoveAside("user.dat"), "user.dat.damaged-3");
+    EXPECT_EQ(InodeOf(path + ".damaged-3"), inode);
+    EXPECT_FALSE(Files::Exists("user.dat"));
+    EXPECT_EQ(ReadFile(path + ".damaged-1"), "another");
+    EXPECT_TRUE(fs::is_symlink(path + ".damaged-2"));
+
+    // A link stays, and so does anything while another copy of the game holds the folder.
+    fs::create_symlink("user.dat.damaged-1", path);
+    EXPECT_EQ(Files::MoveAside("user.dat"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(path));
+    fs::remove(path);
+    std::ofstream(path) << "damaged";
+    engine.reset();
+    const int other = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    Restart();
+    EXPECT_EQ(Files::MoveAside("user.dat"), std::nullopt);
+    EXPECT_EQ(ReadFile(path), "damaged");
+    close(other);
+}
+
+// Preferences far too large are damaged: the defaults, and the file moved aside. While another copy holds the
+// folder it stays where it is, and is not written over.
+TEST_F(StorageTest, PreferencesFarTooLargeAreMovedAsideAndLeaveTheDefaults) {
+    const std::string path = folder.Path() + "/prefs.json";
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "the folder held by another" : "the folder free");
+        for (const auto& file : fs::directory_iterator(folder.Path()))
+            fs::remove(file);
+        std::ofstream(path) << "{\"lang\": 0,\n";
+        fs::resize_file(path, 1 << 30);
+        const ino_t inode = InodeOf(path);
+        engine.reset();
+        const int other = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (held) {
+            ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+        }
+        Restart();
+        EXPECT_FALSE(Prefs::Has("lang"));
+        EXPECT_TRUE(Prefs::WereDamaged());
+        Prefs::SetInt("lang", 1);
+        close(other);
+        Prefs::Save();
+        EXPECT_EQ(InodeOf(held ? path : path + ".damaged-1"), inode);
+        EXPECT_EQ(fs::file_size(held ? path : path + ".damaged-1"), 1u << 30);
+        EXPECT_EQ(Files::Read("prefs.json"), held ? std::nullopt : std::optional("{\n  \"lang\": 1\n}\n"));
     }
 }
 

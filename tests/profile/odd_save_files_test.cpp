@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/data.h"
+#include "engine/io/storage.h"
 #include "profile/save_file.h"
 #include "profile_test.h"
 #include "support/pipe_rescue.h"
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 // The player's files as something else than a file: a pipe, a device or a folder is never waited on, moved or
 // written over; a save behind a link is played and saved through it, and a link to nothing is no missing
-// save.
+// save. A file far larger than any the game writes is damaged, and is moved aside, never copied.
 class OddSaveFiles : public ProfileTest {
 protected:
     std::string InData(const std::string& name) const { return driver.DataFolder() + "/" + name; }
@@ -27,6 +28,26 @@ protected:
     static void MakeDevice(const std::string& path) {
         // A device of its own needs root; elsewhere a link to one stands in for it.
         if (mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) fs::create_symlink("/dev/null", path);
+    }
+
+    // A sparse file far larger than the game reads, and where it stands now, by its inode.
+    void MakeHuge(const std::string& path) {
+        std::ofstream(path) << "{";
+        fs::resize_file(path, 64 << 20);
+        huge_[path] = Inode(path);
+    }
+
+    static ino_t Inode(const std::string& path) {
+        struct stat found {};
+        return lstat(path.c_str(), &found) == 0 ? found.st_ino : 0;
+    }
+
+    // The huge file made at `from` is now `to`, moved whole: not copied, nor cut short.
+    void ExpectMoved(const std::string& from, const std::string& to) {
+        EXPECT_NE(huge_.at(from), 0u);
+        EXPECT_EQ(Inode(to), huge_.at(from));
+        EXPECT_EQ(fs::file_size(to), 64u << 20);
+        EXPECT_NE(Inode(from), huge_.at(from));
     }
 
     // Gold earned and a save asked for, as any reward does.
@@ -42,6 +63,7 @@ protected:
     }
 
     TempFolder elsewhere_;
+    std::map<std::string, ino_t> huge_;
 };
 
 TEST_F(OddSaveFiles, AreLeftAsTheyAreOrFollowedAndTheProfileIsKept) {
@@ -143,6 +165,66 @@ TEST_F(OddSaveFiles, AreLeftAsTheyAreOrFollowedAndTheProfileIsKept) {
              EXPECT_TRUE(IsSaveOf(ReadFile(InData("user.dat")), kEarned));
              EXPECT_FALSE(fs::exists(fs::symlink_status(InData("user.dat.tmp"))));
          }},
+        {"user.dat is far larger than any save",
+         [&] {
+             MakeHuge(InData("user.dat"));
+             Put(InData("user.dat.last"), Veteran());
+         },
+         true,
+         [&] {
+             ExpectMoved(InData("user.dat"), InData("user.dat.damaged-1"));
+             EXPECT_TRUE(IsSaveOf(ReadFile(InData("user.dat")), kEarned));
+             EXPECT_EQ(ReadFile(InData("user.dat.last")), Veteran());
+         }},
+        {"user.dat.last is far larger than any save",
+         [&] {
+             Put(InData("user.dat"), Veteran());
+             MakeHuge(InData("user.dat.last"));
+         },
+         true,
+         [&] {
+             ExpectMoved(InData("user.dat.last"), InData("user.dat.last.damaged-1"));
+             EXPECT_TRUE(IsSaveOf(ReadFile(InData("user.dat")), kEarned));
+             EXPECT_EQ(ReadFile(InData("user.dat.last")), Veteran());
+         }},
+        {"both saves are far larger than any save",
+         [&] {
+             MakeHuge(InData("user.dat"));
+             MakeHuge(InData("user.dat.last"));
+         },
+         false,
+         [&] {
+             ExpectMoved(InData("user.dat"), InData("user.dat.damaged-1"));
+             const std::optional<Data> save = Data::TryJson(ReadFile(InData("user.dat")));
+             EXPECT_EQ(save ? (*save)["gold"].Int() : -1, 5);
+         }},
+        {"user.dat is far larger than any save, and the first names for it are taken",
+         [&] {
+             MakeHuge(InData("user.dat"));
+             Put(InData("user.dat.last"), Veteran());
+             Put(InData("user.dat.damaged-1"), "another");
+             fs::create_symlink(Elsewhere("gone"), InData("user.dat.damaged-2"));
+         },
+         true,
+         [&] {
+             ExpectMoved(InData("user.dat"), InData("user.dat.damaged-3"));
+             EXPECT_EQ(ReadFile(InData("user.dat.damaged-1")), "another");
+             EXPECT_EQ(fs::read_symlink(InData("user.dat.damaged-2")), Elsewhere("gone"));
+             EXPECT_TRUE(IsSaveOf(ReadFile(InData("user.dat")), kEarned));
+         }},
+        // The veteran's tutorial is over, so its step is written into the new preferences.
+        {"prefs.json is far larger than any preferences",
+         [&] {
+             Put(InData("user.dat"), Veteran());
+             MakeHuge(InData("prefs.json"));
+         },
+         true,
+         [&] {
+             ExpectMoved(InData("prefs.json"), InData("prefs.json.damaged-1"));
+             const std::optional<Data> prefs = Data::TryJson(ReadFile(InData("prefs.json")));
+             EXPECT_EQ(prefs ? (*prefs)["SaveTutorial"].Text() : "", "FinishTutorial");
+             EXPECT_TRUE(IsSaveOf(ReadFile(InData("user.dat")), kEarned));
+         }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -155,6 +237,7 @@ TEST_F(OddSaveFiles, AreLeftAsTheyAreOrFollowedAndTheProfileIsKept) {
         {
             PipeRescue rescue(driver.DataFolder());
             Do("online off\nstart");
+            EXPECT_EQ(engine::Prefs::WereDamaged(), test.what.starts_with("prefs.json is far larger"));
             if (test.veteran) {
                 EXPECT_EQ(SaveFile::Text(Me()), Veteran());
             } else {

@@ -191,6 +191,32 @@ TEST_F(Unreadable,
     EXPECT_EQ(ReadFile(folder + "/user.dat.last"), Veteran());
 }
 
+// A save before it that refuses to be read may be the profile: a user.dat too large to be one is not moved
+// aside either, and nothing is saved.
+TEST_F(Unreadable, ASaveTooLargeToBeReadBesideASaveBeforeItThatRefusesToBeReadStaysWhereItIs) {
+    const std::string folder = Folder("large", true, "user.dat.last");
+    const std::string save = folder + "/user.dat";
+    std::ofstream(save) << "{";
+    fs::resize_file(save, 64 << 20);
+    if (player_ && chown(save.c_str(), player_->first, player_->second) != 0) ADD_FAILURE();
+    struct stat made {};
+    stat(save.c_str(), &made);
+    chmod((folder + "/user.dat.last").c_str(), 0);
+    AsPlayer(folder, [](drive::Driver& game) {
+        game.errors.Allow("Could not read user.dat.last");
+        Run(game, "online off\nstart\nwait 1\nexpect text \"Save cannot be read\"");
+        EXPECT_EQ(Me().mGold, 0);
+        Earn(game);
+    });
+    chmod((folder + "/user.dat.last").c_str(), 0600);
+    EXPECT_EQ(SaveFiles(folder), (List<std::string>{"user.dat", "user.dat.last"}));
+    struct stat found {};
+    stat(save.c_str(), &found);
+    EXPECT_EQ(found.st_ino, made.st_ino);
+    EXPECT_EQ(found.st_size, 64 << 20);
+    EXPECT_EQ(ReadFile(folder + "/user.dat.last"), Veteran());
+}
+
 TEST_F(Unreadable, AFolderThatCouldNotBeLookedIntoKeepsItsSaveWhenItComesBack) {
     for (const bool withSave : {true, false}) {
         const std::string folder = Folder(withSave ? "mended" : "empty", withSave, "user.dat", withSave);

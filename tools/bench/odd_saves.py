@@ -1,24 +1,29 @@
 #!/usr/bin/env python3
 """How long the driver takes from its start to the first frame drawn, on saves that are whole and on saves
-that hold what no game wrote: many members that the game does not know, and values nested very deeply.
+that hold what no game wrote: many members that the game does not know, values nested very deeply, and a
+save, last save or preferences file of a gigabyte (sparse, so it costs no disk).
 
-    tools/bench/odd_saves.py [DRIVER] [RUNS]
+    tools/bench/odd_saves.py [DRIVER] [RUNS] [PART]
 
-DRIVER defaults to build/dunmarrow-drive, RUNS to 3; a run is stopped after TIMEOUT seconds. Each case runs the script `start` and `shot` on a data
-folder made for it, and prints one line of JSON: the case, the fastest and slowest run in seconds, and the
-driver's exit code. Nothing here is a test: the figures go to docs/speed.md.
+DRIVER defaults to build/dunmarrow-drive, RUNS to 3; with PART, only the cases whose name holds it run (say
+"sparse"). A run is stopped after TIMEOUT seconds. Each case runs the script `start` and `shot` on a data
+folder made for it, and prints one line of JSON: the case, the fastest and slowest run in seconds, the
+driver's largest resident memory in MB, and its exit code. Nothing here is a test: the figures go to docs/speed.md.
 """
 
 import json
 import os
+import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SAVE = "tests/saves/late.dat"
 # A run that takes longer is stopped, and counts as this long.
 TIMEOUT = 120
+GIGABYTE = 1 << 30
 
 
 def unknown_keys(save, count):
@@ -46,33 +51,50 @@ def cases(save):
     yield "300000 deep in user.dat.last", {"user.dat": save, "user.dat.last": nested(save, 300_000)}
     yield "1000000 deep in user.dat", {"user.dat": nested(save, 1_000_000), "user.dat.last": save}
     yield "300000 deep in prefs.json", {"user.dat": save, "user.dat.last": save, "prefs.json": deep_prefs(300_000)}
+    # A number stands for a sparse file of that many bytes.
+    yield "1 GB sparse user.dat", {"user.dat": GIGABYTE, "user.dat.last": save}
+    yield "1 GB sparse user.dat.last", {"user.dat": save, "user.dat.last": GIGABYTE}
+    yield "1 GB sparse prefs.json", {"user.dat": save, "user.dat.last": save, "prefs.json": GIGABYTE}
 
 
 def run(driver, files):
     with tempfile.TemporaryDirectory() as folder:
         for name, text in files.items():
             with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
-                out.write(text)
-        script = f"start\nshot {os.path.join(folder, 'first.png')}\n"
+                if isinstance(text, int):
+                    out.truncate(text)
+                else:
+                    out.write(text)
+        script = os.path.join(folder, "script")
+        with open(script, "w", encoding="utf-8") as out:
+            out.write(f"start\nshot {os.path.join(folder, 'first.png')}\n")
         began = time.monotonic()
-        try:
-            done = subprocess.run([driver, "--data", folder, "-"], input=script.encode(), capture_output=True,
-                                  check=False, timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            return time.monotonic() - began, "timeout"
-        return time.monotonic() - began, done.returncode
+        game = subprocess.Popen([driver, "--data", folder, script], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        timer = threading.Timer(TIMEOUT, game.send_signal, [signal.SIGKILL])
+        timer.start()
+        # The child's own figures, not the largest of all children so far.
+        _, status, usage = os.wait4(game.pid, 0)
+        timer.cancel()
+        taken = time.monotonic() - began
+        code = "timeout" if taken >= TIMEOUT else os.waitstatus_to_exitcode(status)
+        return taken, usage.ru_maxrss // 1024, code
 
 
 def main():
     driver = sys.argv[1] if len(sys.argv) > 1 else "build/dunmarrow-drive"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    part = sys.argv[3] if len(sys.argv) > 3 else ""
     with open(SAVE, encoding="utf-8") as file:
         save = file.read()
     for name, files in cases(save):
+        if part not in name:
+            continue
         results = [run(driver, files) for _ in range(runs)]
-        seconds = [taken for taken, _ in results]
+        seconds = [taken for taken, _, _ in results]
         print(json.dumps({"case": name, "fastest_s": round(min(seconds), 2), "slowest_s": round(max(seconds), 2),
-                          "exit": sorted({str(code) for _, code in results})}), flush=True)
+                          "memory_mb": max(memory for _, memory, _ in results),
+                          "exit": sorted({str(code) for _, _, code in results})}), flush=True)
 
 
 if __name__ == "__main__":

@@ -38,10 +38,13 @@ public:
         if (number_ >= 0) close(number_);
     }
 
-    std::optional<std::string> ReadAll() const {
+    // Stops once it holds more than `most` bytes: a file may grow while it is read.
+    std::optional<std::string> ReadAll(size_t most) const {
         std::string text;
         char block[16384];
-        while (const ssize_t count = read(number_, block, sizeof block)) {
+        while (text.size() <= most) {
+            const ssize_t count = read(number_, block, sizeof block);
+            if (count == 0) break;
             if (count < 0 && errno != EINTR) return std::nullopt;
             if (count > 0) text.append(block, count);
         }
@@ -81,6 +84,22 @@ bool RenameDurably(const fs::path& from, const fs::path& to) {
     if (error) return false;
     Descriptor(to.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
     return true;
+}
+
+// Never over anything already there. Where the file system cannot rename so (EINVAL), the name is looked
+// at first.
+bool RenameOverNothing(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        Descriptor(to.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+        return true;
+    }
+    if (errno != EINVAL) return false;
+    struct stat found {};
+    if (lstat(to.c_str(), &found) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && RenameDurably(from, to);
 }
 
 // What stands at a path that is not a file, for the log.
@@ -206,6 +225,16 @@ struct Preferences {
 
     Preferences() {
         const Files::Found found = Files::ReadWhole(kPrefsFile);
+        if (found.what == Files::Found::What::TooLarge) {
+            // Moved, not copied: the copy could fill the disk. One that cannot be moved is not written over.
+            damaged = true;
+            const std::optional<std::string> aside = Files::MoveAside(kPrefsFile);
+            mustFindNone = !aside;
+            Log::Warning("{} is not read, because {}; {}, and the default preferences are used", kPrefsFile,
+                         found.problem,
+                         aside ? fmt::format("it is kept as {}", *aside) : "it could not be moved aside");
+            return;
+        }
         if (found.what != Files::Found::What::Text) {
             mustFindNone = true;
             if (found.what == Files::Found::What::Unreadable) {
@@ -331,12 +360,20 @@ Files::Found Files::ReadWhole(std::string_view name) {
         return {Unreadable, {}, std::strerror(reason)};
     }
     if (!S_ISREG(found.st_mode)) return {Unreadable, {}, fmt::format("it is {}", KindOf(found.st_mode))};
+    if (static_cast<uintmax_t>(found.st_size) > kLargestFile) {
+        return {TooLarge,
+                {},
+                fmt::format("it holds {} bytes, far more than any file of the game", found.st_size)};
+    }
 
     const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen()) return {Unreadable, {}, std::strerror(errno)};
     if (!file.IsRegular()) return {Unreadable, {}, "it is no regular file"};
-    std::optional<std::string> text = file.ReadAll();
+    std::optional<std::string> text = file.ReadAll(kLargestFile);
     if (!text) return {Unreadable, {}, std::strerror(errno)};
+    if (text->size() > kLargestFile) {
+        return {TooLarge, {}, fmt::format("it grew past {} bytes while it was read", kLargestFile)};
+    }
     return {Text, std::move(*text)};
 }
 
@@ -372,6 +409,18 @@ bool Files::Rename(std::string_view from, std::string_view to) {
     if (lstat(source.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return false;
     if (lstat((Folder() / to).c_str(), &found) == 0 && !S_ISREG(found.st_mode)) return false;
     return MayWrite() && RenameDurably(source, Folder() / to);
+}
+
+std::optional<std::string> Files::MoveAside(std::string_view name) {
+    struct stat found {};
+    const fs::path source = Folder() / name;
+    if (lstat(source.c_str(), &found) != 0 || !S_ISREG(found.st_mode) || !MayWrite()) return std::nullopt;
+    for (int number = 1;; ++number) {
+        std::string aside = fmt::format("{}.damaged-{}", name, number);
+        if (lstat((Folder() / aside).c_str(), &found) == 0) continue;
+        if (RenameOverNothing(source, Folder() / aside)) return aside;
+        if (errno != EEXIST) return std::nullopt;
+    }
 }
 
 void Files::Delete(std::string_view name) {

@@ -24,12 +24,19 @@ void Save();
 // Whole files in the data folder, by name ("user.dat").
 namespace Files {
 
+// No file of the data folder is read past this many bytes. The game's largest saves hold some 12 KB and its
+// preferences less than one, so a file of more than 300 times that is none that the game wrote: a sparse file
+// of gigabytes, say, which read whole would cost the start seconds and all the memory there is. The densest
+// file of this size, half a million members that the game does not know, adds some 0.4 s to the start.
+constexpr size_t kLargestFile = 4 << 20;
+
 // What a reading found. `Missing` only when the folder could be looked into and holds no such file (or there
 // is no folder yet); a file or folder that is there but refuses to be read is `Unreadable`, and so is
 // anything that is no regular file (a pipe, a device, a folder) and a link to nothing. A link to a file is
-// followed.
+// followed. A regular file larger than `kLargestFile`, also one that grows past it while it is read, is
+// `TooLarge`, and its text is not kept.
 struct Found {
-    enum class What { Text, Missing, Unreadable };
+    enum class What { Text, Missing, Unreadable, TooLarge };
 
     What what = What::Missing;
     std::string text;
@@ -47,6 +54,10 @@ std::optional<std::string> Read(std::string_view name);
 // while another process holds the folder (see FolderLock).
 [[nodiscard]] bool Write(std::string_view name, std::string_view text);
 [[nodiscard]] bool Rename(std::string_view from, std::string_view to);
+// Moves a damaged file out of the way under the first name "NAME.damaged-N" that nothing holds, never over
+// anything: a file too large to be copied is kept so. That name, or none when the file is no regular file (a
+// link is not moved either), or could not be moved.
+std::optional<std::string> MoveAside(std::string_view name);
 void Delete(std::string_view name);
 }  // namespace Files
 
