@@ -438,10 +438,10 @@ Data FilledFresh(const Section& section, User& user, const std::string& fresh) {
     return filled;
 }
 
-// A list that held entries in the section that the profile has just read from `save`, none of which could be
-// used, has read as a new player's, `filledFresh`. It is taken from `backup` when that holds it usable, and
-// `used` is then given what was read. True when the section held such a list. The profile then holds the
-// section as it was read, with its rows added.
+// A list that held entries in the section that the profile has just read from `save`, leaving something out,
+// none of which could be used, has read as a new player's, `filledFresh`. It is taken from `backup` when that
+// holds it usable, and `used` is then given what was read. True when the section held such a list. The
+// profile then holds the section as it was read, with its rows added.
 bool MendLists(const Section& section, User& user, std::string_view name, const Data& save,
                const Data* backup, const std::string& fresh, const Data& filledFresh, Data& used) {
     const std::string_view other = name == SaveFile::kFileName ? SaveFile::kBackupName : SaveFile::kFileName;
@@ -605,14 +605,17 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
             const bool backupHolds = !backup || (section.optional && !backup->Has(section.key)) ||
                                      section.FindDamage(*backup, fresh).empty();
             backupWhole_ &= backupHolds;
-            // Something left out or corrected is in no other file but this one.
-            if (SaveText::Mended() != mends) isWhole = false;
+            // Something left out or corrected is in no other file but this one. A list that reads as a new
+            // player's without that held only what a new player holds, in fewer rows than the game has now.
+            const bool leftOut = SaveText::Mended() != mends;
+            if (leftOut) isWhole = false;
             if (section.form == Section::Form::Object && from[section.key].IsMap() &&
                 LeavesOutUnknown(from[section.key], fmt::format("\"{}\"", section.key),
                                  [&filledFresh](std::string_view key) { return filledFresh.Has(key); })) {
                 isWhole = false;
             }
-            if (damage.empty() && MendLists(section, user, name, from, backup, fresh, filledFresh, used)) {
+            if (damage.empty() && leftOut &&
+                MendLists(section, user, name, from, backup, fresh, filledFresh, used)) {
                 isWhole = false;
             }
             continue;

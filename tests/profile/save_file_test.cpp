@@ -629,6 +629,37 @@ TEST_F(Save, AnEarlySaveGainsTheNewChaptersAndNeedsNoPatrol) {
     EXPECT_NE(Veteran().find(Me().mChestChap->Cv2String()), std::string::npos);
 }
 
+// An early save of a player who had not got far: fewer heroes, chests and maps than the game has now, all as
+// a new player's. The game adds the rest; nothing in the file was lost.
+TEST_F(Save, AnEarlyNewPlayersSaveWithFewerRowsIsNoDamage) {
+    namespace fs = std::filesystem;
+    Do("online off\nstart\nwait 0.3");
+    std::string save = ReadFile(SavePath());
+    const std::string filled = save;
+    save = Replace(save, R"("heroes":"0=0-1=1-0=2-0=3-0=4-0=5-0=6-0")", R"("heroes":"0=0-1=1-0=2-0")");
+    const auto cut = [&save](std::string_view from, std::string_view upTo) {
+        const size_t start = save.find(from);
+        ASSERT_NE(start, std::string::npos) << from;
+        save.erase(start, save.find(upTo, start) - start);
+    };
+    cut(R"(,{"chapter":3,"map":0)", "]");
+    cut("=3,0,3,-1", "\"");
+    const std::string before = Replace(save, R"("gold":0)", R"("gold":7)");
+    for (const bool withBefore : {false, true}) {
+        SCOPED_TRACE(withBefore ? "beside a save before it" : "alone");
+        driver.Quit();
+        fs::remove(SavePath() + ".damaged-1");
+        fs::remove(SavePath() + ".last");
+        if (withBefore) std::ofstream(SavePath() + ".last") << before;
+        const int warnings = driver.errors.Count("[Save]");
+        StartFrom(save);
+        EXPECT_EQ(driver.errors.Count("[Save]"), warnings);
+        EXPECT_EQ(SaveFile::Text(Me()), filled);
+        driver.Quit();
+        EXPECT_FALSE(fs::exists(SavePath() + ".damaged-1"));
+    }
+}
+
 TEST_F(Save, ExperienceFromTheOldCurveKeepsItsShareOfTheLevel) {
     const std::pair<int, int> cases[] = {{400, 7850}, {500, 4000}, {10, 4000}, {4001, 4001}};
     for (const auto& [saved, loaded] : cases) {
