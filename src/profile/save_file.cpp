@@ -419,14 +419,24 @@ bool LeavesOutUnknown(const Data& object, std::string_view what, const auto& kno
     return unknown > 0;
 }
 
+// Warns of the members of the object section in `save` that a new player's section, `filledFresh`, does not
+// have: they are left out. True when there are any.
+bool LeavesOutUnknown(const Section& section, const Data& save, const Data& filledFresh) {
+    const Data& value = save[section.key];
+    return section.form == Section::Form::Object && value.IsMap() &&
+           LeavesOutUnknown(value, fmt::format("\"{}\"", section.key),
+                            [&filledFresh](std::string_view key) { return filledFresh.Has(key); });
+}
+
 // Whether the section reads from `save` without leaving out or correcting anything. The profile holds a new
 // player's section, `fresh`, before and after.
-bool ReadsWhole(const Section& section, User& user, const Data& save, const std::string& fresh) {
+bool ReadsWhole(const Section& section, User& user, const Data& save, const std::string& fresh,
+                const Data& filledFresh) {
     if (!section.FindDamage(save, fresh).empty()) return true;
     const int mended = SaveText::Mended();
     section.read(user, save[section.key]);
     section.Reset(user, fresh);
-    return SaveText::Mended() == mended;
+    return SaveText::Mended() == mended && !LeavesOutUnknown(section, save, filledFresh);
 }
 
 // A new player's section as the file would have it once the profile has added its rows; the profile holds a
@@ -440,21 +450,19 @@ Data FilledFresh(const Section& section, User& user, const std::string& fresh) {
 
 // A list that held entries in the section that the profile has just read from `save`, leaving something out,
 // none of which could be used, has read as a new player's, `filledFresh`. It is taken from `backup` when that
-// holds it usable, and `used` is then given what was read. True when the section held such a list. The
-// profile then holds the section as it was read, with its rows added.
-bool MendLists(const Section& section, User& user, std::string_view name, const Data& save,
+// holds it usable, and `used` is then given what was read. The profile then holds the section as it was read,
+// with its rows added.
+void MendLists(const Section& section, User& user, std::string_view name, const Data& save,
                const Data* backup, const std::string& fresh, const Data& filledFresh, Data& used) {
     const std::string_view other = name == SaveFile::kFileName ? SaveFile::kBackupName : SaveFile::kFileName;
     Data value = save[section.key];
     Data now = section.Filled(user);
-    bool isDamaged = false;
     for (const ListPlace& place : ListsOf(section, filledFresh)) {
         const Data held = ListAt(section, value, place);
         const Data newPlayers = ListAt(section, filledFresh, place);
         if (!HoldsEntries(held) || Same(held, newPlayers) || !Same(ListAt(section, now, place), newPlayers)) {
             continue;
         }
-        isDamaged = true;
         const bool isText = section.form == Section::Form::Text;
         const Data older = backup ? ListAt(section, (*backup)[section.key], place) : Data();
         if (!HoldsEntries(older) || !section.FindDamage(*backup, fresh).empty()) {
@@ -481,7 +489,6 @@ bool MendLists(const Section& section, User& user, std::string_view name, const 
         used.Set(section.key, value);
         if (isText) break;
     }
-    return isDamaged;
 }
 
 }  // namespace
@@ -586,7 +593,9 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
     for (const Section& section : kSections) {
         // Still new while it loads.
         const std::string fresh = section.write(user);
-        if (name == kFileName && backup && backupWhole_ && !ReadsWhole(section, user, *backup, fresh)) {
+        const Data filledFresh = FilledFresh(section, user, fresh);
+        if (name == kFileName && backup && backupWhole_ &&
+            !ReadsWhole(section, user, *backup, fresh, filledFresh)) {
             Log::Warning("[Save] {} holds what cannot be used in \"{}\"", kBackupName, section.key);
             backupWhole_ = false;
         }
@@ -596,7 +605,6 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
             isWhole = false;
             used.Set(section.key, mended[section.key]);
         }
-        const Data filledFresh = FilledFresh(section, user, fresh);
         const int mends = SaveText::Mended();
         const std::string_view damage = section.ReadFrom(user, from, fresh);
         const bool isExpected =
@@ -608,15 +616,9 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
             // Something left out or corrected is in no other file but this one. A list that reads as a new
             // player's without that held only what a new player holds, in fewer rows than the game has now.
             const bool leftOut = SaveText::Mended() != mends;
-            if (leftOut) isWhole = false;
-            if (section.form == Section::Form::Object && from[section.key].IsMap() &&
-                LeavesOutUnknown(from[section.key], fmt::format("\"{}\"", section.key),
-                                 [&filledFresh](std::string_view key) { return filledFresh.Has(key); })) {
-                isWhole = false;
-            }
-            if (damage.empty() && leftOut &&
-                MendLists(section, user, name, from, backup, fresh, filledFresh, used)) {
-                isWhole = false;
+            if (leftOut || LeavesOutUnknown(section, from, filledFresh)) isWhole = false;
+            if (damage.empty() && leftOut) {
+                MendLists(section, user, name, from, backup, fresh, filledFresh, used);
             }
             continue;
         }
@@ -637,6 +639,9 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
                std::ranges::find(kSections, key, &Section::key) != std::end(kSections);
     };
     if (LeavesOutUnknown(save, name, isMember)) isWhole = false;
+    if (name == kFileName && backup && backupWhole_ && LeavesOutUnknown(*backup, kBackupName, isMember)) {
+        backupWhole_ = false;
+    }
     WarnOfMissing(used, Data::TryJson(Text(user)).value_or(Data()));
     return isWhole;
 }

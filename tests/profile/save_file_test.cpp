@@ -504,6 +504,49 @@ TEST_F(Save, AListWithNothingUsableIsTakenFromTheSaveBeforeAndAnEntryLeftOutKeep
     }
 }
 
+// A member that this game does not know (one that another build writes) is left out of the profile, so the
+// file that held it is kept, once, whichever of the two it is.
+TEST_F(Save, AMemberTheGameDoesNotKnowIsLeftOutAndItsFileKeptOnce) {
+    namespace fs = std::filesystem;
+    const std::string veteran = Veteran();
+    const std::string before = Replace(veteran, R"("gold":123456)", R"("gold":120000)");
+    const std::pair<std::string, std::string> members[] = {
+        {R"("ruby":780,)", R"("pets":"3=1",)"},
+        {R"("idlast":31,)", R"("mods":[1,2],)"},
+    };
+    for (const auto& [at, member] : members) {
+        for (const bool inBefore : {false, true}) {
+            SCOPED_TRACE(member + (inBefore ? " in the save before" : " in the save"));
+            driver.Quit();
+            for (const std::string name : {"", ".last", ".damaged-1", ".damaged-2", ".last.damaged-1"}) {
+                fs::remove(SavePath() + name);
+            }
+            const std::string save = inBefore ? veteran : Replace(veteran, at, member + at);
+            const std::string older = inBefore ? Replace(before, at, member + at) : before;
+            std::ofstream(SavePath()) << save;
+            std::ofstream(SavePath() + ".last") << older;
+            const int warnings = driver.errors.Count("does not know");
+            // The second start finds its own saves and what the first one kept.
+            for (int start = 0; start < 2; ++start) {
+                Do("online off\nstart");
+                for (const int gold : {5, 10}) {
+                    Me().mGold += gold;
+                    Me().SaveData();
+                    driver.Wait(0.2f);
+                }
+                driver.Quit();
+            }
+            EXPECT_EQ(driver.errors.Count("does not know"), warnings + 1);
+            EXPECT_EQ(ReadFile(SavePath() + (inBefore ? ".last.damaged-1" : ".damaged-1")),
+                      inBefore ? older : save);
+            EXPECT_NE(fs::exists(SavePath() + ".damaged-1"), inBefore);
+            EXPECT_NE(fs::exists(SavePath() + ".last.damaged-1"), !inBefore);
+            EXPECT_FALSE(fs::exists(SavePath() + ".damaged-2"));
+            EXPECT_EQ(ReadFile(SavePath()), Replace(veteran, R"("gold":123456)", R"("gold":123486)"));
+        }
+    }
+}
+
 TEST_F(Save, WithoutASaveBeforeItABadByteCostsOnlyTheMemberThatHoldsIt) {
     struct Case {
         std::string good;
