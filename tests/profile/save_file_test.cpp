@@ -453,40 +453,52 @@ TEST_F(Save, AListWithNothingUsableIsTakenFromTheSaveBeforeAndAnEntryLeftOutKeep
     for (const ListDamage& c : cases) {
         ASSERT_EQ(Replace(veteran, c.good, "").size(), veteran.size() - c.good.size()) << c.good;
         struct Start {
+            std::string story;
             std::string save;
-            std::string before;
-            // What the save holds once read.
-            std::string read;
+            std::optional<std::string> before;
+            // What the save holds once read, when the table tells it.
+            std::optional<std::string> read;
             bool takesList = false;
+            // The log says that the list, or its section, reads as a new player's: a list of a new player's
+            // entries does so also when only one of them is unusable.
+            bool givesNewPlayers = false;
         };
+        const std::string nothingUsable = Replace(veteran, c.good, c.nothingUsable);
+        const std::string oneBad = Replace(veteran, c.good, c.oneBad);
+        const std::string withoutIt = Replace(veteran, c.good, c.withoutIt);
         const Start starts[] = {
-            {Replace(veteran, c.good, c.nothingUsable), before, veteran, !c.isNewPlayers},
-            {Replace(veteran, c.good, c.oneBad), before, Replace(veteran, c.good, c.withoutIt),
-             c.oneBadCostsAll},
-            {veteran, Replace(before, c.good, c.oneBad), veteran},
+            {c.nothingUsable, nothingUsable, before, veteran, !c.isNewPlayers, c.isNewPlayers},
+            {c.oneBad, oneBad, before, withoutIt, c.oneBadCostsAll, c.isNewPlayers},
+            {"before: " + c.nothingUsable, veteran, Replace(before, c.good, c.nothingUsable), veteran},
+            {"before: " + c.oneBad, veteran, Replace(before, c.good, c.oneBad), veteran},
+            {"alone: " + c.nothingUsable, nothingUsable, std::nullopt, std::nullopt, false, true},
+            {"alone: " + c.oneBad, oneBad, std::nullopt,
+             c.oneBadCostsAll ? std::nullopt : std::optional(withoutIt), false,
+             c.oneBadCostsAll || c.isNewPlayers},
         };
         for (const Start& start : starts) {
-            SCOPED_TRACE(c.good + " -> " +
-                         (start.save == veteran   ? "before: " + c.oneBad
-                          : start.read == veteran ? c.nothingUsable
-                                                  : c.oneBad));
+            SCOPED_TRACE(c.good + " -> " + start.story);
             driver.Quit();
             for (const std::string name : {"", ".last", ".damaged-1", ".damaged-2", ".last.damaged-1"}) {
                 fs::remove(SavePath() + name);
             }
             std::ofstream(SavePath()) << start.save;
-            std::ofstream(SavePath() + ".last") << start.before;
+            if (start.before) std::ofstream(SavePath() + ".last") << *start.before;
             const int taken = driver.errors.Count("[Save] Took ");
+            const int given = driver.errors.Count("a new player's");
             Do("online off\nstart");
             EXPECT_EQ(driver.errors.Count("[Save] Took "), taken + (start.takesList ? 1 : 0));
+            EXPECT_EQ(driver.errors.Count("a new player's"), given + (start.givesNewPlayers ? 1 : 0));
+            const std::string loaded = SaveFile::Text(Me());
             for (const int gold : {5, 10}) {
                 Me().mGold += gold;
                 Me().SaveData();
                 driver.Wait(0.2f);
             }
             driver.Quit();
-            const auto golden = [&start](std::string_view gold) {
-                return Replace(start.read, R"("gold":123456)", fmt::format(R"("gold":{})", gold));
+            const auto golden = [&](std::string_view gold) {
+                return Replace(start.read.value_or(loaded), R"("gold":123456)",
+                               fmt::format(R"("gold":{})", gold));
             };
             EXPECT_EQ(ReadFile(SavePath()), golden("123471"));
             EXPECT_EQ(ReadFile(SavePath() + ".last"), golden("123461"));
@@ -498,7 +510,7 @@ TEST_F(Save, AListWithNothingUsableIsTakenFromTheSaveBeforeAndAnEntryLeftOutKeep
             EXPECT_FALSE(fs::exists(SavePath() + ".damaged-2"));
             EXPECT_EQ(fs::exists(SavePath() + ".last.damaged-1"), savedWhole);
             if (savedWhole) {
-                EXPECT_EQ(ReadFile(SavePath() + ".last.damaged-1"), start.before);
+                EXPECT_EQ(ReadFile(SavePath() + ".last.damaged-1"), *start.before);
             }
         }
     }
