@@ -370,26 +370,39 @@ List<ListPlace> ListsOf(const Section& section, const Data& like) {
     return places;
 }
 
+// The fields [first, end) that the list at `place` spans in a text section of `count` fields.
+std::pair<int, int> FieldsOf(const Section::Lists& lists, const ListPlace& place, int count) {
+    const int first = std::min(lists.from + place.part, count);
+    return {first, lists.count == 0 ? count : std::min(first + 1, count)};
+}
+
 // The list at `place` in the section `value`; null where it holds none.
 Data ListAt(const Section& section, const Data& value, const ListPlace& place) {
     if (section.form == Section::Form::Text) {
-        const Section::Lists& lists = *section.lists;
-        const List<std::string> fields = SaveText::Fields(value.Text(), lists.separator);
-        const int first = lists.from + place.part;
-        const int end = lists.count == 0 ? fields.Count() : first + 1;
-        List<std::string> parts;
-        for (int index = first; index < std::min(end, fields.Count()); ++index) {
-            parts.push_back(fields[index]);
-        }
-        return Data(Data::Kind::Scalar, Join(parts, lists.separator), true);
+        const std::string_view separator = section.lists->separator;
+        const List<std::string> fields = SaveText::Fields(value.Text(), separator);
+        const auto [first, end] = FieldsOf(*section.lists, place, fields.Count());
+        const List<std::string> entries(fields.begin() + first, fields.begin() + end);
+        return Data(Data::Kind::Scalar, Join(entries, separator), true);
     }
     const Data& member = value[place.member];
     if (place.row < 0) return member;
     return member.IsList() && place.row < member.Count() ? member[place.row][place.field] : Data();
 }
 
-// The object section `value` with `list` at `place`.
-Data WithList(const Data& value, const ListPlace& place, const Data& list) {
+// The section `value` with `list` at `place`, the rest as it was.
+Data WithList(const Section& section, const Data& value, const ListPlace& place, const Data& list) {
+    if (section.form == Section::Form::Text) {
+        const std::string_view separator = section.lists->separator;
+        List<std::string> fields = SaveText::Fields(value.Text(), separator);
+        const auto [first, end] = FieldsOf(*section.lists, place, fields.Count());
+        // A list of its own is one field, whatever it holds.
+        const List<std::string> entries = section.lists->count == 0 ? SaveText::Fields(list.Text(), separator)
+                                                                    : List<std::string>{list.Text()};
+        fields.erase(fields.begin() + first, fields.begin() + end);
+        fields.insert(fields.begin() + first, entries.begin(), entries.end());
+        return Data(Data::Kind::Scalar, Join(fields, separator), true);
+    }
     Data object = value;
     if (place.row < 0) {
         object.Set(place.member, list);
@@ -463,14 +476,13 @@ void MendLists(const Section& section, User& user, std::string_view name, const 
         if (!HoldsEntries(held) || Same(held, newPlayers) || !Same(ListAt(section, now, place), newPlayers)) {
             continue;
         }
-        const bool isText = section.form == Section::Form::Text;
         const Data older = backup ? ListAt(section, (*backup)[section.key], place) : Data();
         if (!HoldsEntries(older) || !section.FindDamage(*backup, fresh).empty()) {
             Log::Warning("[Save] Gave {} a new player's entries, because in {} none of them could be used",
                          place.Name(section), name);
             continue;
         }
-        const Data taken = isText ? (*backup)[section.key] : WithList(value, place, older);
+        const Data taken = WithList(section, value, place, older);
         section.Reset(user, fresh);
         section.read(user, taken);
         const Data tried = section.Filled(user);
@@ -483,11 +495,10 @@ void MendLists(const Section& section, User& user, std::string_view name, const 
             continue;
         }
         Log::Warning("[Save] Took {} from {}, because in {} none of its entries could be used",
-                     isText ? fmt::format("\"{}\"", section.key) : place.Name(section), other, name);
+                     place.Name(section), other, name);
         value = taken;
         now = tried;
         used.Set(section.key, value);
-        if (isText) break;
     }
 }
 

@@ -516,6 +516,38 @@ TEST_F(Save, AListWithNothingUsableIsTakenFromTheSaveBeforeAndAnEntryLeftOutKeep
     }
 }
 
+// A section written as text holds other values beside its lists, and they may be a write newer than the save
+// before: only the list that has nothing usable is taken from there.
+TEST_F(Save, AListTakenFromTheSaveBeforeLeavesTheRestOfItsTextAsTheFileHasIt) {
+    const std::string veteran = Veteran();
+    const std::string before = Replace(veteran, R"("gold":123456)", R"("gold":120000)");
+    struct Case {
+        std::string good;
+        std::string damaged;
+        std::string read;
+    };
+    const Case cases[] = {
+        {R"("weeklogin":"1-3=1=3=2=0=0=0-4=3=2=5=3=3")", R"("weeklogin":"1-AAAA-4=3=2=5=3=4")",
+         R"("weeklogin":"1-3=1=3=2=0=0=0-4=3=2=5=3=4")"},
+        {R"("monthlogin":"3=2=2=2=1=)", R"("monthlogin":"4=2=AAAA=)", R"("monthlogin":"4=2=2=2=1=)"},
+        {R"("heroes":"2=0-1=1-0=2-1=3-0=4-0=5-0=6-0")", R"("heroes":"1=AAAA")",
+         R"("heroes":"1=0-1=1-0=2-1=3-0=4-0=5-0=6-0")"},
+        {R"("dlchallenge":"3=1=500=120=110=2=5=17=1=0=-1")", R"("dlchallenge":"3=1=600=120=110=2=5=17=AAAA")",
+         R"("dlchallenge":"3=1=600=120=110=2=5=17=1=0=-1")"},
+        {"=3,5,2,4,4,1,1,1,1,5,2,5,5=1110000,1100000,", "=AAAA=1110000,1110000,",
+         "=3,5,2,4,4,1,1,1,1,5,2,5,5=1110000,1110000,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        driver.Quit();
+        std::ofstream(SavePath() + ".last") << before;
+        const int taken = driver.errors.Count("[Save] Took list ");
+        StartFrom(Replace(veteran, c.good, c.damaged));
+        EXPECT_EQ(driver.errors.Count("[Save] Took list "), taken + 1);
+        EXPECT_EQ(SaveFile::Text(Me()), Replace(veteran, c.good, c.read));
+    }
+}
+
 // A member that this game does not know (one that another build writes) is left out of the profile, so the
 // file that held it is kept, once, whichever of the two it is.
 TEST_F(Save, AMemberTheGameDoesNotKnowIsLeftOutAndItsFileKeptOnce) {
