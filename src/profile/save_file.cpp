@@ -416,29 +416,55 @@ bool HoldsEntries(const Data& list) {
     return list.IsScalar() ? !list.Text().empty() : list.Count() > 0;
 }
 
-// Warns of the members of `object` that `known` does not name, `what` of the file: they are left out. True
+// The members of one or more objects of the file that the game does not know; they are left out.
+class Unknown {
+public:
+    // Counts the members of `object` that `isKnown` does not name.
+    void Count(const Data& object, const auto& isKnown) {
+        for (const Data& member : object.Items()) {
+            if (isKnown(member.Key())) continue;
+            if (count_++ == 0) first_ = member.Key();
+        }
+    }
+    // Warns of them once, `where` in the file. True when there are any.
+    bool Warn(std::string_view where) const {
+        if (count_ > 0) {
+            Log::Warning("[Save] Left out {} member(s) of {} that the game does not know, \"{}\" first",
+                         count_, where, first_);
+        }
+        return count_ > 0;
+    }
+
+private:
+    int count_ = 0;
+    std::string first_;
+};
+
+// Warns of the members of `object` that `isKnown` does not name, `where` in the file: they are left out. True
 // when there are any.
-bool LeavesOutUnknown(const Data& object, std::string_view what, const auto& known) {
-    int unknown = 0;
-    std::string_view first;
-    for (const Data& member : object.Items()) {
-        if (known(member.Key())) continue;
-        if (unknown++ == 0) first = member.Key();
-    }
-    if (unknown > 0) {
-        Log::Warning("[Save] Left out {} member(s) of {} that the game does not know, \"{}\" first", unknown,
-                     what, first);
-    }
-    return unknown > 0;
+bool LeavesOutUnknown(const Data& object, std::string_view where, const auto& isKnown) {
+    Unknown members;
+    members.Count(object, isKnown);
+    return members.Warn(where);
 }
 
-// Warns of the members of the object section in `save` that a new player's section, `filledFresh`, does not
-// have: they are left out. True when there are any.
+// Warns of the members of the object section in `save`, and of the rows of its lists, that a new player's
+// section, `filledFresh`, does not have. True when there are any.
 bool LeavesOutUnknown(const Section& section, const Data& save, const Data& filledFresh) {
     const Data& value = save[section.key];
-    return section.form == Section::Form::Object && value.IsMap() &&
-           LeavesOutUnknown(value, fmt::format("\"{}\"", section.key),
-                            [&filledFresh](std::string_view key) { return filledFresh.Has(key); });
+    if (section.form != Section::Form::Object || !value.IsMap()) return false;
+    bool leavesOut = LeavesOutUnknown(value, fmt::format("\"{}\"", section.key),
+                                      [&filledFresh](std::string_view key) { return filledFresh.Has(key); });
+    for (const Data& list : filledFresh.Items()) {
+        const Data& rows = value[list.Key()];
+        if (!list.IsList() || list.Count() == 0 || !list[0].IsMap() || !rows.IsList()) continue;
+        Unknown inRows;
+        for (const Data& row : rows.Items()) {
+            if (row.IsMap()) inRows.Count(row, [&list](std::string_view key) { return list[0].Has(key); });
+        }
+        leavesOut |= inRows.Warn(fmt::format("the rows of \"{}\" of \"{}\"", list.Key(), section.key));
+    }
+    return leavesOut;
 }
 
 // Whether the section reads from `save` without leaving out or correcting anything. The profile holds a new

@@ -557,6 +557,7 @@ TEST_F(Save, AMemberTheGameDoesNotKnowIsLeftOutAndItsFileKeptOnce) {
     const std::pair<std::string, std::string> members[] = {
         {R"("ruby":780,)", R"("pets":"3=1",)"},
         {R"("idlast":31,)", R"("mods":[1,2],)"},
+        {R"("time":400})", R"("stars":3,)"},
     };
     for (const auto& [at, member] : members) {
         for (const bool inBefore : {false, true}) {
