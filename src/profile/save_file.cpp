@@ -473,6 +473,7 @@ bool ReadsWhole(const Section& section, User& user, const Data& save, const std:
                 const Data& filledFresh) {
     if (!section.FindDamage(save, fresh).empty()) return true;
     const int mended = SaveText::Mended();
+    const SaveText::Quietly quietly;
     section.read(user, save[section.key]);
     section.Reset(user, fresh);
     return SaveText::Mended() == mended && !LeavesOutUnknown(section, save, filledFresh);
@@ -515,6 +516,7 @@ void MendLists(const Section& section, User& user, std::string_view name, const 
         if (Same(ListAt(section, tried, place), newPlayers)) {
             Log::Warning("[Save] Gave {} a new player's entries, because in neither file could one be used",
                          place.Name(section));
+            const SaveText::Quietly quietly;
             section.Reset(user, fresh);
             section.read(user, value);
             section.Filled(user);

@@ -548,6 +548,39 @@ TEST_F(Save, AListTakenFromTheSaveBeforeLeavesTheRestOfItsTextAsTheFileHasIt) {
     }
 }
 
+// user.dat.last is looked at before it is needed, to know whether it may be written over; what it cannot give
+// is still told once, when it is read.
+TEST_F(Save, WhatTheSaveBeforeCannotUseIsToldOnce) {
+    const std::string veteran = Veteran();
+    struct Case {
+        std::string good;
+        std::string damaged;
+        // The entry of the save before that it cannot use, and what the warning quotes of it.
+        std::string entry;
+        std::string badEntry;
+        std::string told;
+        std::string read;
+    };
+    const Case cases[] = {
+        {R"("heroes":"2=0-1=1-0=2-1=3-0=4-0=5-0=6-0")", R"("heroes":null)", "=3-0=", "=3-x=", R"("3-x")",
+         R"("heroes":"2=0-1=1-0=2-1=4-0=5-0=6-0=3-0")"},
+        {R"("lsitem":"3-6-4-10-1=7-15-0-0-0=12-40-2-3-1=20-1003-7-0-0=29-21-1-19-1")", R"("lsitem":"AAAA")",
+         "=7-15-0-0-0=", "=7-15-Z-0-0=", R"("7-15-Z-0-0")",
+         R"("lsitem":"3-6-4-10-1=12-40-2-3-1=20-1003-7-0-0=29-21-1-19-1")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        driver.Quit();
+        std::ofstream(SavePath() + ".last") << Replace(veteran, c.entry, c.badEntry);
+        const int told = driver.errors.Count(c.told);
+        const int summed = driver.errors.Count("user.dat.last holds what cannot be used");
+        StartFrom(Replace(veteran, c.good, c.damaged));
+        EXPECT_EQ(driver.errors.Count(c.told), told + 1);
+        EXPECT_EQ(driver.errors.Count("user.dat.last holds what cannot be used"), summed + 1);
+        EXPECT_EQ(SaveFile::Text(Me()), Replace(veteran, c.good, c.read));
+    }
+}
+
 // A member that this game does not know (one that another build writes) is left out of the profile, so the
 // file that held it is kept, once, whichever of the two it is.
 TEST_F(Save, AMemberTheGameDoesNotKnowIsLeftOutAndItsFileKeptOnce) {
