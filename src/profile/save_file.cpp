@@ -488,6 +488,13 @@ Data FilledFresh(const Section& section, User& user, const std::string& fresh) {
     return filled;
 }
 
+// `list` reads as a new player's: nothing that the file held there could be used, or only entries that a new
+// player holds too.
+void WarnOfNewPlayers(std::string_view list) {
+    Log::Warning("[Save] Gave {} a new player's entries, because neither file holds others that can be used",
+                 list);
+}
+
 // A list that held entries in the section that the profile has just read from `save`, leaving something out,
 // none of which could be used, has read as a new player's, `filledFresh`. It is taken from `backup` when that
 // holds it usable, and `used` is then given what was read. The profile then holds the section as it was read,
@@ -505,8 +512,7 @@ void MendLists(const Section& section, User& user, std::string_view name, const 
         }
         const Data older = backup ? ListAt(section, (*backup)[section.key], place) : Data();
         if (!HoldsEntries(older) || !section.FindDamage(*backup, fresh).empty()) {
-            Log::Warning("[Save] Gave {} a new player's entries, because in {} none of them could be used",
-                         place.Name(section), name);
+            WarnOfNewPlayers(place.Name(section));
             continue;
         }
         const Data taken = WithList(section, value, place, older);
@@ -514,8 +520,7 @@ void MendLists(const Section& section, User& user, std::string_view name, const 
         section.read(user, taken);
         const Data tried = section.Filled(user);
         if (Same(ListAt(section, tried, place), newPlayers)) {
-            Log::Warning("[Save] Gave {} a new player's entries, because in neither file could one be used",
-                         place.Name(section));
+            WarnOfNewPlayers(place.Name(section));
             const SaveText::Quietly quietly;
             section.Reset(user, fresh);
             section.read(user, value);
