@@ -287,6 +287,11 @@ void WarnOfMissing(const Data& save, const Data& complete) {
     }
 }
 
+// user.dat for user.dat.last, and the reverse.
+std::string_view OtherFile(std::string_view name) {
+    return name == SaveFile::kFileName ? SaveFile::kBackupName : SaveFile::kFileName;
+}
+
 // An object section that `save` holds readable may still lack one of its members, or hold it null or of the
 // wrong kind: the gear list of the equipment, say, which would then read as no gear at all. Such a member is
 // taken from `backup` when that holds it usable, and `mended` is then `save` with it. True when `save` does
@@ -295,7 +300,7 @@ void WarnOfMissing(const Data& save, const Data& complete) {
 bool MendMembers(const Section& section, const std::string& fresh, std::string_view name, const Data& save,
                  const Data* backup, Data& mended) {
     if (section.form != Section::Form::Object || !section.FindDamage(save, fresh).empty()) return false;
-    const std::string_view other = name == SaveFile::kFileName ? SaveFile::kBackupName : SaveFile::kFileName;
+    const std::string_view other = OtherFile(name);
     Data object = save[section.key];
     bool isDamaged = false;
     const Data members = Data::TryJson(fresh).value_or(Data());
@@ -318,7 +323,8 @@ bool MendMembers(const Section& section, const std::string& fresh, std::string_v
     return true;
 }
 
-// Whether two values hold the same, members in the same order.
+// Whether two values hold the same, members in the same order. One of them is always a list of a new
+// player's, so this goes no deeper than that list, however deep the other one is.
 bool Same(const Data& one, const Data& other) {
     if (one.IsNull() != other.IsNull() || one.IsScalar() != other.IsScalar() ||
         one.IsMap() != other.IsMap() || one.Text() != other.Text() || one.Count() != other.Count()) {
@@ -501,7 +507,7 @@ void WarnOfNewPlayers(std::string_view list) {
 // with its rows added.
 void MendLists(const Section& section, User& user, std::string_view name, const Data& save,
                const Data* backup, const std::string& fresh, const Data& filledFresh, Data& used) {
-    const std::string_view other = name == SaveFile::kFileName ? SaveFile::kBackupName : SaveFile::kFileName;
+    const std::string_view other = OtherFile(name);
     Data value = save[section.key];
     Data now = section.Filled(user);
     for (const ListPlace& place : ListsOf(section, filledFresh)) {
@@ -630,7 +636,7 @@ bool SaveFile::Load(User& user) {
 // read: one bad value does not cost the rest.
 bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, const Data* backup) {
     if (name != kFileName) Log::Warning("[Save] Loading the save before the last one, {}", name);
-    const std::string_view other = name == kFileName ? kBackupName : kFileName;
+    const std::string_view other = OtherFile(name);
     // The members as they were read, for the warnings of what is missing inside them.
     Data used = save;
     bool isWhole = ReadScalars(user, name, save, backup, used);
@@ -694,7 +700,7 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
 // reward, so that each mend has what it needs.
 bool SaveFile::ReadScalars(User& user, std::string_view name, const Data& save, const Data* backup,
                            Data& used) {
-    const std::string_view other = name == kFileName ? kBackupName : kFileName;
+    const std::string_view other = OtherFile(name);
     bool isWhole = true;
     for (const Scalar& scalar : kScalars) {
         const bool backupGives = backup && FindDamage(scalar, *backup).empty();
