@@ -287,6 +287,11 @@ void WarnOfMissing(const Data& save, const Data& complete) {
     }
 }
 
+// user.dat for user.dat.last, and the reverse.
+std::string_view OtherFile(std::string_view name) {
+    return name == SaveFile::kFileName ? SaveFile::kBackupName : SaveFile::kFileName;
+}
+
 // An object section that `save` holds readable may still lack one of its members, or hold it null or of the
 // wrong kind: the gear list of the equipment, say, which would then read as no gear at all. Such a member is
 // taken from `backup` when that holds it usable, and `mended` is then `save` with it. True when `save` does
@@ -295,7 +300,7 @@ void WarnOfMissing(const Data& save, const Data& complete) {
 bool MendMembers(const Section& section, const std::string& fresh, std::string_view name, const Data& save,
                  const Data* backup, Data& mended) {
     if (section.form != Section::Form::Object || !section.FindDamage(save, fresh).empty()) return false;
-    const std::string_view other = name == SaveFile::kFileName ? SaveFile::kBackupName : SaveFile::kFileName;
+    const std::string_view other = OtherFile(name);
     Data object = save[section.key];
     bool isDamaged = false;
     const Data members = Data::TryJson(fresh).value_or(Data());
@@ -318,7 +323,8 @@ bool MendMembers(const Section& section, const std::string& fresh, std::string_v
     return true;
 }
 
-// Whether two values hold the same, members in the same order.
+// Whether two values hold the same, members in the same order. One of them is always a list of a new
+// player's, so this goes no deeper than that list, however deep the other one is.
 bool Same(const Data& one, const Data& other) {
     if (one.IsNull() != other.IsNull() || one.IsScalar() != other.IsScalar() ||
         one.IsMap() != other.IsMap() || one.Text() != other.Text() || one.Count() != other.Count()) {
@@ -370,26 +376,39 @@ List<ListPlace> ListsOf(const Section& section, const Data& like) {
     return places;
 }
 
+// The fields [first, end) that the list at `place` spans in a text section of `count` fields.
+std::pair<int, int> FieldsOf(const Section::Lists& lists, const ListPlace& place, int count) {
+    const int first = std::min(lists.from + place.part, count);
+    return {first, lists.count == 0 ? count : std::min(first + 1, count)};
+}
+
 // The list at `place` in the section `value`; null where it holds none.
 Data ListAt(const Section& section, const Data& value, const ListPlace& place) {
     if (section.form == Section::Form::Text) {
-        const Section::Lists& lists = *section.lists;
-        const List<std::string> fields = SaveText::Fields(value.Text(), lists.separator);
-        const int first = lists.from + place.part;
-        const int end = lists.count == 0 ? fields.Count() : first + 1;
-        List<std::string> parts;
-        for (int index = first; index < std::min(end, fields.Count()); ++index) {
-            parts.push_back(fields[index]);
-        }
-        return Data(Data::Kind::Scalar, Join(parts, lists.separator), true);
+        const std::string_view separator = section.lists->separator;
+        const List<std::string> fields = SaveText::Fields(value.Text(), separator);
+        const auto [first, end] = FieldsOf(*section.lists, place, fields.Count());
+        const List<std::string> entries(fields.begin() + first, fields.begin() + end);
+        return Data(Data::Kind::Scalar, Join(entries, separator), true);
     }
     const Data& member = value[place.member];
     if (place.row < 0) return member;
     return member.IsList() && place.row < member.Count() ? member[place.row][place.field] : Data();
 }
 
-// The object section `value` with `list` at `place`.
-Data WithList(const Data& value, const ListPlace& place, const Data& list) {
+// The section `value` with `list` at `place`, the rest as it was.
+Data WithList(const Section& section, const Data& value, const ListPlace& place, const Data& list) {
+    if (section.form == Section::Form::Text) {
+        const std::string_view separator = section.lists->separator;
+        List<std::string> fields = SaveText::Fields(value.Text(), separator);
+        const auto [first, end] = FieldsOf(*section.lists, place, fields.Count());
+        // A list of its own is one field, whatever it holds.
+        const List<std::string> entries = section.lists->count == 0 ? SaveText::Fields(list.Text(), separator)
+                                                                    : List<std::string>{list.Text()};
+        fields.erase(fields.begin() + first, fields.begin() + end);
+        fields.insert(fields.begin() + first, entries.begin(), entries.end());
+        return Data(Data::Kind::Scalar, Join(fields, separator), true);
+    }
     Data object = value;
     if (place.row < 0) {
         object.Set(place.member, list);
@@ -403,30 +422,67 @@ bool HoldsEntries(const Data& list) {
     return list.IsScalar() ? !list.Text().empty() : list.Count() > 0;
 }
 
-// Warns of the members of `object` that `known` does not name, `what` of the file: they are left out. True
+// The members of one or more objects of the file that the game does not know; they are left out.
+class Unknown {
+public:
+    // Counts the members of `object` that `isKnown` does not name.
+    void Count(const Data& object, const auto& isKnown) {
+        for (const Data& member : object.Items()) {
+            if (isKnown(member.Key())) continue;
+            if (count_++ == 0) first_ = member.Key();
+        }
+    }
+    // Warns of them once, `where` in the file. True when there are any.
+    bool Warn(std::string_view where) const {
+        if (count_ > 0) {
+            Log::Warning("[Save] Left out {} member(s) of {} that the game does not know, \"{}\" first",
+                         count_, where, first_);
+        }
+        return count_ > 0;
+    }
+
+private:
+    int count_ = 0;
+    std::string first_;
+};
+
+// Warns of the members of `object` that `isKnown` does not name, `where` in the file: they are left out. True
 // when there are any.
-bool LeavesOutUnknown(const Data& object, std::string_view what, const auto& known) {
-    int unknown = 0;
-    std::string_view first;
-    for (const Data& member : object.Items()) {
-        if (known(member.Key())) continue;
-        if (unknown++ == 0) first = member.Key();
+bool LeavesOutUnknown(const Data& object, std::string_view where, const auto& isKnown) {
+    Unknown members;
+    members.Count(object, isKnown);
+    return members.Warn(where);
+}
+
+// Warns of the members of the object section in `save`, and of the rows of its lists, that a new player's
+// section, `filledFresh`, does not have. True when there are any.
+bool LeavesOutUnknown(const Section& section, const Data& save, const Data& filledFresh) {
+    const Data& value = save[section.key];
+    if (section.form != Section::Form::Object || !value.IsMap()) return false;
+    bool leavesOut = LeavesOutUnknown(value, fmt::format("\"{}\"", section.key),
+                                      [&filledFresh](std::string_view key) { return filledFresh.Has(key); });
+    for (const Data& list : filledFresh.Items()) {
+        const Data& rows = value[list.Key()];
+        if (!list.IsList() || list.Count() == 0 || !list[0].IsMap() || !rows.IsList()) continue;
+        Unknown inRows;
+        for (const Data& row : rows.Items()) {
+            if (row.IsMap()) inRows.Count(row, [&list](std::string_view key) { return list[0].Has(key); });
+        }
+        leavesOut |= inRows.Warn(fmt::format("the rows of \"{}\" of \"{}\"", list.Key(), section.key));
     }
-    if (unknown > 0) {
-        Log::Warning("[Save] Left out {} member(s) of {} that the game does not know, \"{}\" first", unknown,
-                     what, first);
-    }
-    return unknown > 0;
+    return leavesOut;
 }
 
 // Whether the section reads from `save` without leaving out or correcting anything. The profile holds a new
 // player's section, `fresh`, before and after.
-bool ReadsWhole(const Section& section, User& user, const Data& save, const std::string& fresh) {
+bool ReadsWhole(const Section& section, User& user, const Data& save, const std::string& fresh,
+                const Data& filledFresh) {
     if (!section.FindDamage(save, fresh).empty()) return true;
     const int mended = SaveText::Mended();
+    const SaveText::Quietly quietly;
     section.read(user, save[section.key]);
     section.Reset(user, fresh);
-    return SaveText::Mended() == mended;
+    return SaveText::Mended() == mended && !LeavesOutUnknown(section, save, filledFresh);
 }
 
 // A new player's section as the file would have it once the profile has added its rows; the profile holds a
@@ -438,50 +494,51 @@ Data FilledFresh(const Section& section, User& user, const std::string& fresh) {
     return filled;
 }
 
-// A list that held entries in the section that the profile has just read from `save`, none of which could be
-// used, has read as a new player's, `filledFresh`. It is taken from `backup` when that holds it usable, and
-// `used` is then given what was read. True when the section held such a list. The profile then holds the
-// section as it was read, with its rows added.
-bool MendLists(const Section& section, User& user, std::string_view name, const Data& save,
+// `list` reads as a new player's: nothing that the file held there could be used, or only entries that a new
+// player holds too.
+void WarnOfNewPlayers(std::string_view list) {
+    Log::Warning("[Save] Gave {} a new player's entries, because neither file holds others that can be used",
+                 list);
+}
+
+// A list that held entries in the section that the profile has just read from `save`, leaving something out,
+// none of which could be used, has read as a new player's, `filledFresh`. It is taken from `backup` when that
+// holds it usable, and `used` is then given what was read. The profile then holds the section as it was read,
+// with its rows added.
+void MendLists(const Section& section, User& user, std::string_view name, const Data& save,
                const Data* backup, const std::string& fresh, const Data& filledFresh, Data& used) {
-    const std::string_view other = name == SaveFile::kFileName ? SaveFile::kBackupName : SaveFile::kFileName;
+    const std::string_view other = OtherFile(name);
     Data value = save[section.key];
     Data now = section.Filled(user);
-    bool isDamaged = false;
     for (const ListPlace& place : ListsOf(section, filledFresh)) {
         const Data held = ListAt(section, value, place);
         const Data newPlayers = ListAt(section, filledFresh, place);
         if (!HoldsEntries(held) || Same(held, newPlayers) || !Same(ListAt(section, now, place), newPlayers)) {
             continue;
         }
-        isDamaged = true;
-        const bool isText = section.form == Section::Form::Text;
         const Data older = backup ? ListAt(section, (*backup)[section.key], place) : Data();
         if (!HoldsEntries(older) || !section.FindDamage(*backup, fresh).empty()) {
-            Log::Warning("[Save] Gave {} a new player's entries, because in {} none of them could be used",
-                         place.Name(section), name);
+            WarnOfNewPlayers(place.Name(section));
             continue;
         }
-        const Data taken = isText ? (*backup)[section.key] : WithList(value, place, older);
+        const Data taken = WithList(section, value, place, older);
         section.Reset(user, fresh);
         section.read(user, taken);
         const Data tried = section.Filled(user);
         if (Same(ListAt(section, tried, place), newPlayers)) {
-            Log::Warning("[Save] Gave {} a new player's entries, because in neither file could one be used",
-                         place.Name(section));
+            WarnOfNewPlayers(place.Name(section));
+            const SaveText::Quietly quietly;
             section.Reset(user, fresh);
             section.read(user, value);
             section.Filled(user);
             continue;
         }
         Log::Warning("[Save] Took {} from {}, because in {} none of its entries could be used",
-                     isText ? fmt::format("\"{}\"", section.key) : place.Name(section), other, name);
+                     place.Name(section), other, name);
         value = taken;
         now = tried;
         used.Set(section.key, value);
-        if (isText) break;
     }
-    return isDamaged;
 }
 
 }  // namespace
@@ -579,14 +636,16 @@ bool SaveFile::Load(User& user) {
 // read: one bad value does not cost the rest.
 bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, const Data* backup) {
     if (name != kFileName) Log::Warning("[Save] Loading the save before the last one, {}", name);
-    const std::string_view other = name == kFileName ? kBackupName : kFileName;
+    const std::string_view other = OtherFile(name);
     // The members as they were read, for the warnings of what is missing inside them.
     Data used = save;
     bool isWhole = ReadScalars(user, name, save, backup, used);
     for (const Section& section : kSections) {
         // Still new while it loads.
         const std::string fresh = section.write(user);
-        if (name == kFileName && backup && backupWhole_ && !ReadsWhole(section, user, *backup, fresh)) {
+        const Data filledFresh = FilledFresh(section, user, fresh);
+        if (name == kFileName && backup && backupWhole_ &&
+            !ReadsWhole(section, user, *backup, fresh, filledFresh)) {
             Log::Warning("[Save] {} holds what cannot be used in \"{}\"", kBackupName, section.key);
             backupWhole_ = false;
         }
@@ -596,7 +655,6 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
             isWhole = false;
             used.Set(section.key, mended[section.key]);
         }
-        const Data filledFresh = FilledFresh(section, user, fresh);
         const int mends = SaveText::Mended();
         const std::string_view damage = section.ReadFrom(user, from, fresh);
         const bool isExpected =
@@ -605,15 +663,12 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
             const bool backupHolds = !backup || (section.optional && !backup->Has(section.key)) ||
                                      section.FindDamage(*backup, fresh).empty();
             backupWhole_ &= backupHolds;
-            // Something left out or corrected is in no other file but this one.
-            if (SaveText::Mended() != mends) isWhole = false;
-            if (section.form == Section::Form::Object && from[section.key].IsMap() &&
-                LeavesOutUnknown(from[section.key], fmt::format("\"{}\"", section.key),
-                                 [&filledFresh](std::string_view key) { return filledFresh.Has(key); })) {
-                isWhole = false;
-            }
-            if (damage.empty() && MendLists(section, user, name, from, backup, fresh, filledFresh, used)) {
-                isWhole = false;
+            // Something left out or corrected is in no other file but this one. A list that reads as a new
+            // player's without that held only what a new player holds, in fewer rows than the game has now.
+            const bool leftOut = SaveText::Mended() != mends;
+            if (leftOut || LeavesOutUnknown(section, from, filledFresh)) isWhole = false;
+            if (damage.empty() && leftOut) {
+                MendLists(section, user, name, from, backup, fresh, filledFresh, used);
             }
             continue;
         }
@@ -634,6 +689,9 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
                std::ranges::find(kSections, key, &Section::key) != std::end(kSections);
     };
     if (LeavesOutUnknown(save, name, isMember)) isWhole = false;
+    if (name == kFileName && backup && backupWhole_ && LeavesOutUnknown(*backup, kBackupName, isMember)) {
+        backupWhole_ = false;
+    }
     WarnOfMissing(used, Data::TryJson(Text(user)).value_or(Data()));
     return isWhole;
 }
@@ -642,7 +700,7 @@ bool SaveFile::ReadProfile(User& user, std::string_view name, const Data& save, 
 // reward, so that each mend has what it needs.
 bool SaveFile::ReadScalars(User& user, std::string_view name, const Data& save, const Data* backup,
                            Data& used) {
-    const std::string_view other = name == kFileName ? kBackupName : kFileName;
+    const std::string_view other = OtherFile(name);
     bool isWhole = true;
     for (const Scalar& scalar : kScalars) {
         const bool backupGives = backup && FindDamage(scalar, *backup).empty();

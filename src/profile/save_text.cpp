@@ -11,6 +11,14 @@ constexpr int64_t kLongestTime = 1'000'000'000'000;
 
 // Every warning below adds one.
 int mended = 0;
+// While above 0, the warnings are counted but not logged.
+int quiet = 0;
+
+template <class... Args>
+void Mend(fmt::format_string<Args...> text, Args&&... args) {
+    ++mended;
+    if (quiet == 0) Log::Warning(text, std::forward<Args>(args)...);
+}
 
 bool IsTime(int64_t seconds) {
     return seconds >= -kLongestTime && seconds <= kLongestTime;
@@ -61,8 +69,7 @@ bool ReadField(std::string_view field, int64_t& value) {
 }
 
 void WarnOfSurplus(std::string_view text) {
-    ++mended;
-    Log::Warning("[Save] Dropped the surplus fields of \"{}\"", text);
+    Mend("[Save] Dropped the surplus fields of \"{}\"", text);
 }
 
 std::string Quoted(std::string_view text) {
@@ -96,10 +103,7 @@ int ReadCount(const Data& member, int highest) {
 
 int Corrected(std::string_view what, int value, int low, int high) {
     const int usable = Clamp(value, low, high);
-    if (usable != value) {
-        ++mended;
-        Log::Warning("[Save] Corrected {} from {} to {}", what, value, usable);
-    }
+    if (usable != value) Mend("[Save] Corrected {} from {} to {}", what, value, usable);
     return usable;
 }
 
@@ -115,21 +119,25 @@ void CorrectDigits(std::string_view what, std::span<std::string> texts, int leng
         usable.resize(length, '0');
         std::ranges::replace_if(
             usable, [highest](char digit) { return digit < '0' || digit > highest; }, '0');
-        if (usable != text) {
-            ++mended;
-            Log::Warning("[Save] Corrected {} from \"{}\" to \"{}\"", what, text, usable);
-        }
+        if (usable != text) Mend("[Save] Corrected {} from \"{}\" to \"{}\"", what, text, usable);
         text = usable;
     }
 }
 
 void Skipped(std::string_view what, std::string_view entry) {
-    ++mended;
-    Log::Warning("[Save] Left out the unusable {} \"{}\"", what, entry);
+    Mend("[Save] Left out the unusable {} \"{}\"", what, entry);
 }
 
 int Mended() {
     return mended;
+}
+
+Quietly::Quietly() {
+    ++quiet;
+}
+
+Quietly::~Quietly() {
+    --quiet;
 }
 
 }  // namespace game::SaveText

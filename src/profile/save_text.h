@@ -54,6 +54,15 @@ void WarnOfSurplus(std::string_view text);
 // How many times reading has left something out or corrected it since the start: a file whose reading adds
 // to it held something that the profile no longer holds, and is kept under another name.
 int Mended();
+// While one lives, what reading leaves out or corrects is counted but not logged: for a look at a file that
+// is reported when it is read, or a second reading of what has been reported.
+class Quietly {
+public:
+    Quietly();
+    ~Quietly();
+    Quietly(const Quietly&) = delete;
+    Quietly& operator=(const Quietly&) = delete;
+};
 
 // These leave `value` alone, warn and answer false when the field is not of its kind.
 bool ReadField(std::string_view field, int& value);

@@ -453,40 +453,52 @@ TEST_F(Save, AListWithNothingUsableIsTakenFromTheSaveBeforeAndAnEntryLeftOutKeep
     for (const ListDamage& c : cases) {
         ASSERT_EQ(Replace(veteran, c.good, "").size(), veteran.size() - c.good.size()) << c.good;
         struct Start {
+            std::string story;
             std::string save;
-            std::string before;
-            // What the save holds once read.
-            std::string read;
+            std::optional<std::string> before;
+            // What the save holds once read, when the table tells it.
+            std::optional<std::string> read;
             bool takesList = false;
+            // The log says that the list, or its section, reads as a new player's: a list of a new player's
+            // entries does so also when only one of them is unusable.
+            bool givesNewPlayers = false;
         };
+        const std::string nothingUsable = Replace(veteran, c.good, c.nothingUsable);
+        const std::string oneBad = Replace(veteran, c.good, c.oneBad);
+        const std::string withoutIt = Replace(veteran, c.good, c.withoutIt);
         const Start starts[] = {
-            {Replace(veteran, c.good, c.nothingUsable), before, veteran, !c.isNewPlayers},
-            {Replace(veteran, c.good, c.oneBad), before, Replace(veteran, c.good, c.withoutIt),
-             c.oneBadCostsAll},
-            {veteran, Replace(before, c.good, c.oneBad), veteran},
+            {c.nothingUsable, nothingUsable, before, veteran, !c.isNewPlayers, c.isNewPlayers},
+            {c.oneBad, oneBad, before, withoutIt, c.oneBadCostsAll, c.isNewPlayers},
+            {"before: " + c.nothingUsable, veteran, Replace(before, c.good, c.nothingUsable), veteran},
+            {"before: " + c.oneBad, veteran, Replace(before, c.good, c.oneBad), veteran},
+            {"alone: " + c.nothingUsable, nothingUsable, std::nullopt, std::nullopt, false, true},
+            {"alone: " + c.oneBad, oneBad, std::nullopt,
+             c.oneBadCostsAll ? std::nullopt : std::optional(withoutIt), false,
+             c.oneBadCostsAll || c.isNewPlayers},
         };
         for (const Start& start : starts) {
-            SCOPED_TRACE(c.good + " -> " +
-                         (start.save == veteran   ? "before: " + c.oneBad
-                          : start.read == veteran ? c.nothingUsable
-                                                  : c.oneBad));
+            SCOPED_TRACE(c.good + " -> " + start.story);
             driver.Quit();
             for (const std::string name : {"", ".last", ".damaged-1", ".damaged-2", ".last.damaged-1"}) {
                 fs::remove(SavePath() + name);
             }
             std::ofstream(SavePath()) << start.save;
-            std::ofstream(SavePath() + ".last") << start.before;
+            if (start.before) std::ofstream(SavePath() + ".last") << *start.before;
             const int taken = driver.errors.Count("[Save] Took ");
+            const int given = driver.errors.Count("a new player's");
             Do("online off\nstart");
             EXPECT_EQ(driver.errors.Count("[Save] Took "), taken + (start.takesList ? 1 : 0));
+            EXPECT_EQ(driver.errors.Count("a new player's"), given + (start.givesNewPlayers ? 1 : 0));
+            const std::string loaded = SaveFile::Text(Me());
             for (const int gold : {5, 10}) {
                 Me().mGold += gold;
                 Me().SaveData();
                 driver.Wait(0.2f);
             }
             driver.Quit();
-            const auto golden = [&start](std::string_view gold) {
-                return Replace(start.read, R"("gold":123456)", fmt::format(R"("gold":{})", gold));
+            const auto golden = [&](std::string_view gold) {
+                return Replace(start.read.value_or(loaded), R"("gold":123456)",
+                               fmt::format(R"("gold":{})", gold));
             };
             EXPECT_EQ(ReadFile(SavePath()), golden("123471"));
             EXPECT_EQ(ReadFile(SavePath() + ".last"), golden("123461"));
@@ -498,8 +510,117 @@ TEST_F(Save, AListWithNothingUsableIsTakenFromTheSaveBeforeAndAnEntryLeftOutKeep
             EXPECT_FALSE(fs::exists(SavePath() + ".damaged-2"));
             EXPECT_EQ(fs::exists(SavePath() + ".last.damaged-1"), savedWhole);
             if (savedWhole) {
-                EXPECT_EQ(ReadFile(SavePath() + ".last.damaged-1"), start.before);
+                EXPECT_EQ(ReadFile(SavePath() + ".last.damaged-1"), *start.before);
             }
+        }
+    }
+}
+
+// A section written as text holds other values beside its lists, and they may be a write newer than the save
+// before: only the list that has nothing usable is taken from there.
+TEST_F(Save, AListTakenFromTheSaveBeforeLeavesTheRestOfItsTextAsTheFileHasIt) {
+    const std::string veteran = Veteran();
+    const std::string before = Replace(veteran, R"("gold":123456)", R"("gold":120000)");
+    struct Case {
+        std::string good;
+        std::string damaged;
+        std::string read;
+    };
+    const Case cases[] = {
+        {R"("weeklogin":"1-3=1=3=2=0=0=0-4=3=2=5=3=3")", R"("weeklogin":"1-AAAA-4=3=2=5=3=4")",
+         R"("weeklogin":"1-3=1=3=2=0=0=0-4=3=2=5=3=4")"},
+        {R"("monthlogin":"3=2=2=2=1=)", R"("monthlogin":"4=2=AAAA=)", R"("monthlogin":"4=2=2=2=1=)"},
+        {R"("heroes":"2=0-1=1-0=2-1=3-0=4-0=5-0=6-0")", R"("heroes":"1=AAAA")",
+         R"("heroes":"1=0-1=1-0=2-1=3-0=4-0=5-0=6-0")"},
+        {R"("dlchallenge":"3=1=500=120=110=2=5=17=1=0=-1")", R"("dlchallenge":"3=1=600=120=110=2=5=17=AAAA")",
+         R"("dlchallenge":"3=1=600=120=110=2=5=17=1=0=-1")"},
+        {"=3,5,2,4,4,1,1,1,1,5,2,5,5=1110000,1100000,", "=AAAA=1110000,1110000,",
+         "=3,5,2,4,4,1,1,1,1,5,2,5,5=1110000,1110000,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        driver.Quit();
+        std::ofstream(SavePath() + ".last") << before;
+        const int taken = driver.errors.Count("[Save] Took list ");
+        StartFrom(Replace(veteran, c.good, c.damaged));
+        EXPECT_EQ(driver.errors.Count("[Save] Took list "), taken + 1);
+        EXPECT_EQ(SaveFile::Text(Me()), Replace(veteran, c.good, c.read));
+    }
+}
+
+// user.dat.last is looked at before it is needed, to know whether it may be written over; what it cannot give
+// is still told once, when it is read.
+TEST_F(Save, WhatTheSaveBeforeCannotUseIsToldOnce) {
+    const std::string veteran = Veteran();
+    struct Case {
+        std::string good;
+        std::string damaged;
+        // The entry of the save before that it cannot use, and what the warning quotes of it.
+        std::string entry;
+        std::string badEntry;
+        std::string told;
+        std::string read;
+    };
+    const Case cases[] = {
+        {R"("heroes":"2=0-1=1-0=2-1=3-0=4-0=5-0=6-0")", R"("heroes":null)", "=3-0=", "=3-x=", R"("3-x")",
+         R"("heroes":"2=0-1=1-0=2-1=4-0=5-0=6-0=3-0")"},
+        {R"("lsitem":"3-6-4-10-1=7-15-0-0-0=12-40-2-3-1=20-1003-7-0-0=29-21-1-19-1")", R"("lsitem":"AAAA")",
+         "=7-15-0-0-0=", "=7-15-Z-0-0=", R"("7-15-Z-0-0")",
+         R"("lsitem":"3-6-4-10-1=12-40-2-3-1=20-1003-7-0-0=29-21-1-19-1")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        driver.Quit();
+        std::ofstream(SavePath() + ".last") << Replace(veteran, c.entry, c.badEntry);
+        const int told = driver.errors.Count(c.told);
+        const int summed = driver.errors.Count("user.dat.last holds what cannot be used");
+        StartFrom(Replace(veteran, c.good, c.damaged));
+        EXPECT_EQ(driver.errors.Count(c.told), told + 1);
+        EXPECT_EQ(driver.errors.Count("user.dat.last holds what cannot be used"), summed + 1);
+        EXPECT_EQ(SaveFile::Text(Me()), Replace(veteran, c.good, c.read));
+    }
+}
+
+// A member that this game does not know (one that another build writes) is left out of the profile, so the
+// file that held it is kept, once, whichever of the two it is.
+TEST_F(Save, AMemberTheGameDoesNotKnowIsLeftOutAndItsFileKeptOnce) {
+    namespace fs = std::filesystem;
+    const std::string veteran = Veteran();
+    const std::string before = Replace(veteran, R"("gold":123456)", R"("gold":120000)");
+    const std::pair<std::string, std::string> members[] = {
+        {R"("ruby":780,)", R"("pets":"3=1",)"},
+        {R"("idlast":31,)", R"("mods":[1,2],)"},
+        {R"("time":400})", R"("stars":3,)"},
+    };
+    for (const auto& [at, member] : members) {
+        for (const bool inBefore : {false, true}) {
+            SCOPED_TRACE(member + (inBefore ? " in the save before" : " in the save"));
+            driver.Quit();
+            for (const std::string name : {"", ".last", ".damaged-1", ".damaged-2", ".last.damaged-1"}) {
+                fs::remove(SavePath() + name);
+            }
+            const std::string save = inBefore ? veteran : Replace(veteran, at, member + at);
+            const std::string older = inBefore ? Replace(before, at, member + at) : before;
+            std::ofstream(SavePath()) << save;
+            std::ofstream(SavePath() + ".last") << older;
+            const int warnings = driver.errors.Count("does not know");
+            // The second start finds its own saves and what the first one kept.
+            for (int start = 0; start < 2; ++start) {
+                Do("online off\nstart");
+                for (const int gold : {5, 10}) {
+                    Me().mGold += gold;
+                    Me().SaveData();
+                    driver.Wait(0.2f);
+                }
+                driver.Quit();
+            }
+            EXPECT_EQ(driver.errors.Count("does not know"), warnings + 1);
+            EXPECT_EQ(ReadFile(SavePath() + (inBefore ? ".last.damaged-1" : ".damaged-1")),
+                      inBefore ? older : save);
+            EXPECT_NE(fs::exists(SavePath() + ".damaged-1"), inBefore);
+            EXPECT_NE(fs::exists(SavePath() + ".last.damaged-1"), !inBefore);
+            EXPECT_FALSE(fs::exists(SavePath() + ".damaged-2"));
+            EXPECT_EQ(ReadFile(SavePath()), Replace(veteran, R"("gold":123456)", R"("gold":123486)"));
         }
     }
 }
@@ -627,6 +748,37 @@ TEST_F(Save, AnEarlySaveGainsTheNewChaptersAndNeedsNoPatrol) {
     EXPECT_EQ(Me().mGamePrg->GetIdxPass(), 13);
     EXPECT_EQ(Me().mGamePrg->mLsItem.Count(), 22);
     EXPECT_NE(Veteran().find(Me().mChestChap->Cv2String()), std::string::npos);
+}
+
+// An early save of a player who had not got far: fewer heroes, chests and maps than the game has now, all as
+// a new player's. The game adds the rest; nothing in the file was lost.
+TEST_F(Save, AnEarlyNewPlayersSaveWithFewerRowsIsNoDamage) {
+    namespace fs = std::filesystem;
+    Do("online off\nstart\nwait 0.3");
+    std::string save = ReadFile(SavePath());
+    const std::string filled = save;
+    save = Replace(save, R"("heroes":"0=0-1=1-0=2-0=3-0=4-0=5-0=6-0")", R"("heroes":"0=0-1=1-0=2-0")");
+    const auto cut = [&save](std::string_view from, std::string_view upTo) {
+        const size_t start = save.find(from);
+        ASSERT_NE(start, std::string::npos) << from;
+        save.erase(start, save.find(upTo, start) - start);
+    };
+    cut(R"(,{"chapter":3,"map":0)", "]");
+    cut("=3,0,3,-1", "\"");
+    const std::string before = Replace(save, R"("gold":0)", R"("gold":7)");
+    for (const bool withBefore : {false, true}) {
+        SCOPED_TRACE(withBefore ? "beside a save before it" : "alone");
+        driver.Quit();
+        fs::remove(SavePath() + ".damaged-1");
+        fs::remove(SavePath() + ".last");
+        if (withBefore) std::ofstream(SavePath() + ".last") << before;
+        const int warnings = driver.errors.Count("[Save]");
+        StartFrom(save);
+        EXPECT_EQ(driver.errors.Count("[Save]"), warnings);
+        EXPECT_EQ(SaveFile::Text(Me()), filled);
+        driver.Quit();
+        EXPECT_FALSE(fs::exists(SavePath() + ".damaged-1"));
+    }
 }
 
 TEST_F(Save, ExperienceFromTheOldCurveKeepsItsShareOfTheLevel) {
