@@ -329,10 +329,21 @@ TEST_F(StorageTest, ADamagedFileIsMovedAsideUnderAFreeName) {
     EXPECT_EQ(ReadFile(path + ".damaged-1"), "another");
     EXPECT_TRUE(fs::is_symlink(path + ".damaged-2"));
 
-    // A link stays, and so does anything while another copy of the game holds the folder.
-    fs::create_symlink("user.dat.damaged-1", path);
-    EXPECT_EQ(Files::MoveAside("user.dat"), std::nullopt);
-    EXPECT_TRUE(fs::is_symlink(path));
+    // A link stays: the file it names gets the name as a second one, once however often it is asked, and the
+    // next write through the link replaces that file and leaves the damaged one under its name.
+    const TempFolder elsewhere;
+    const std::string kept = elsewhere.Path() + "/kept.dat";
+    std::ofstream(kept) << "far";
+    fs::create_symlink(kept, path);
+    EXPECT_EQ(Files::MoveAside("user.dat"), "user.dat.damaged-4");
+    EXPECT_EQ(Files::MoveAside("user.dat"), "user.dat.damaged-4");
+    EXPECT_EQ(InodeOf(path + ".damaged-4"), InodeOf(kept));
+    EXPECT_FALSE(fs::exists(path + ".damaged-5"));
+    EXPECT_TRUE(Files::Write("user.dat", "whole"));
+    EXPECT_EQ(fs::read_symlink(path), kept);
+    EXPECT_EQ(ReadFile(kept), "whole");
+    EXPECT_EQ(ReadFile(path + ".damaged-4"), "far");
+    // Nothing is moved while another copy of the game holds the folder.
     fs::remove(path);
     std::ofstream(path) << "damaged";
     engine.reset();

@@ -42,7 +42,8 @@ protected:
         return lstat(path.c_str(), &found) == 0 ? found.st_ino : 0;
     }
 
-    // The huge file made at `from` is now `to`, moved whole: not copied, nor cut short.
+    // The huge file made at `from` is now `to`, kept whole: not copied, nor cut short. Something else stands
+    // at `from`: nothing, or the save written there.
     void ExpectMoved(const std::string& from, const std::string& to) {
         EXPECT_NE(huge_.at(from), 0u);
         EXPECT_EQ(Inode(to), huge_.at(from));
@@ -212,6 +213,47 @@ TEST_F(OddSaveFiles, AreLeftAsTheyAreOrFollowedAndTheProfileIsKept) {
              EXPECT_EQ(fs::read_symlink(InData("user.dat.damaged-2")), Elsewhere("gone"));
              EXPECT_TRUE(IsSaveOf(ReadFile(InData("user.dat")), kEarned));
          }},
+        // Behind a link, the file far too large gets its damaged name as a second one, and the link stays:
+        // each write through it replaces the file it names, as for any linked file.
+        {"user.dat links to a file far larger than any save",
+         [&] {
+             MakeHuge(Elsewhere("kept.dat"));
+             fs::create_symlink(Elsewhere("kept.dat"), InData("user.dat"));
+             Put(InData("user.dat.last"), Veteran());
+         },
+         true,
+         [&] {
+             ExpectMoved(Elsewhere("kept.dat"), InData("user.dat.damaged-1"));
+             EXPECT_EQ(fs::read_symlink(InData("user.dat")), Elsewhere("kept.dat"));
+             EXPECT_TRUE(IsSaveOf(ReadFile(Elsewhere("kept.dat")), kEarned));
+             EXPECT_EQ(ReadFile(InData("user.dat.last")), Veteran());
+         }},
+        {"user.dat.last links to a file far larger than any save",
+         [&] {
+             Put(InData("user.dat"), Veteran());
+             MakeHuge(Elsewhere("kept.dat"));
+             fs::create_symlink(Elsewhere("kept.dat"), InData("user.dat.last"));
+         },
+         true,
+         [&] {
+             ExpectMoved(Elsewhere("kept.dat"), InData("user.dat.last.damaged-1"));
+             EXPECT_EQ(fs::read_symlink(InData("user.dat.last")), Elsewhere("kept.dat"));
+             EXPECT_EQ(ReadFile(Elsewhere("kept.dat")), Veteran());
+             EXPECT_TRUE(IsSaveOf(ReadFile(InData("user.dat")), kEarned));
+         }},
+        {"prefs.json links to a file far larger than any preferences",
+         [&] {
+             Put(InData("user.dat"), Veteran());
+             MakeHuge(Elsewhere("prefs"));
+             fs::create_symlink(Elsewhere("prefs"), InData("prefs.json"));
+         },
+         true,
+         [&] {
+             ExpectMoved(Elsewhere("prefs"), InData("prefs.json.damaged-1"));
+             EXPECT_EQ(fs::read_symlink(InData("prefs.json")), Elsewhere("prefs"));
+             const std::optional<Data> prefs = Data::TryJson(ReadFile(Elsewhere("prefs")));
+             EXPECT_EQ(prefs ? (*prefs)["SaveTutorial"].Text() : "", "FinishTutorial");
+         }},
         // The veteran's tutorial is over, so its step is written into the new preferences.
         {"prefs.json is far larger than any preferences",
          [&] {
@@ -237,7 +279,8 @@ TEST_F(OddSaveFiles, AreLeftAsTheyAreOrFollowedAndTheProfileIsKept) {
         {
             PipeRescue rescue(driver.DataFolder());
             Do("online off\nstart");
-            EXPECT_EQ(engine::Prefs::WereDamaged(), test.what.starts_with("prefs.json is far larger"));
+            EXPECT_EQ(engine::Prefs::WereDamaged(),
+                      test.what.find("far larger than any preferences") != std::string::npos);
             if (test.veteran) {
                 EXPECT_EQ(SaveFile::Text(Me()), Veteran());
             } else {

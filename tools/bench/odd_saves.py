@@ -33,6 +33,22 @@ def unknown_keys(save, count):
     return f"{head}\n{members}\n{rest}"
 
 
+def dense_keys(save, count):
+    # As many members as fit under the largest file that is read: keys of three characters, none a known one.
+    letters = [chr(c) for c in range(ord("#"), ord("~") + 1) if chr(c) not in '\\"']
+    keys = (a + b + c for a in letters for b in letters for c in letters if not (a + b + c).isalpha())
+    members = "".join(f'"{key}":0,' for key, _ in zip(keys, range(count)))
+    head, rest = save.split("\n", 1)
+    return f"{head}\n{members}\n{rest}"
+
+
+class Link:
+    """A link to another file of the case, named from the data folder."""
+
+    def __init__(self, target):
+        self.target = target
+
+
 def nested(save, depth):
     # A list in a list, `depth` deep, as a member of its own.
     head, rest = save.split("\n", 1)
@@ -55,12 +71,23 @@ def cases(save):
     yield "1 GB sparse user.dat", {"user.dat": GIGABYTE, "user.dat.last": save}
     yield "1 GB sparse user.dat.last", {"user.dat": save, "user.dat.last": GIGABYTE}
     yield "1 GB sparse prefs.json", {"user.dat": save, "user.dat.last": save, "prefs.json": GIGABYTE}
+    yield "1 GB sparse user.dat, user.dat.last and prefs.json", {"user.dat": GIGABYTE, "user.dat.last": GIGABYTE,
+                                                                  "prefs.json": GIGABYTE}
+    yield "user.dat links to a 1 GB sparse file", {"elsewhere/kept.dat": GIGABYTE, "user.dat": Link("elsewhere/kept.dat"),
+                                                   "user.dat.last": save}
+    yield "500000 unknown keys in user.dat (4 MB, the densest read)", {"user.dat": dense_keys(save, 500_000),
+                                                                        "user.dat.last": save}
 
 
 def run(driver, files):
     with tempfile.TemporaryDirectory() as folder:
         for name, text in files.items():
-            with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
+            path = os.path.join(folder, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            if isinstance(text, Link):
+                os.symlink(text.target, path)
+                continue
+            with open(path, "w", encoding="utf-8") as out:
                 if isinstance(text, int):
                     out.truncate(text)
                 else:

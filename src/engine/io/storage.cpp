@@ -411,16 +411,41 @@ bool Files::Rename(std::string_view from, std::string_view to) {
     return MayWrite() && RenameDurably(source, Folder() / to);
 }
 
+// A moved file keeps its bytes where they were: no copy, which could fill the disk. A file behind a link gets
+// a second name instead (a hard link), so that the link stays and the next write through it replaces the file
+// it names, as for any linked file; where the folder is on another file system, that name stands beside the
+// file. A name that already holds the file, given at a start that did not live to write over it, is taken
+// again rather than a new one.
 std::optional<std::string> Files::MoveAside(std::string_view name) {
-    struct stat found {};
     const fs::path source = Folder() / name;
-    if (lstat(source.c_str(), &found) != 0 || !S_ISREG(found.st_mode) || !MayWrite()) return std::nullopt;
-    for (int number = 1;; ++number) {
-        std::string aside = fmt::format("{}.damaged-{}", name, number);
-        if (lstat((Folder() / aside).c_str(), &found) == 0) continue;
-        if (RenameOverNothing(source, Folder() / aside)) return aside;
-        if (errno != EEXIST) return std::nullopt;
+    const std::optional<fs::path> file = Destination(source);
+    struct stat kept {};
+    if (!file || stat(file->c_str(), &kept) != 0 || !MayWrite()) return std::nullopt;
+    const auto keepUnder = [&kept](const fs::path& stem, const auto& keep) -> std::optional<fs::path> {
+        for (int number = 1;; ++number) {
+            const fs::path aside = fmt::format("{}.damaged-{}", stem.string(), number);
+            struct stat found {};
+            if (lstat(aside.c_str(), &found) == 0) {
+                if (found.st_dev == kept.st_dev && found.st_ino == kept.st_ino) return aside;
+                continue;
+            }
+            if (keep(aside)) return aside;
+            if (errno != EEXIST) return std::nullopt;
+        }
+    };
+    const auto link = [&file](const fs::path& aside) {
+        if (::link(file->c_str(), aside.c_str()) != 0) return false;
+        Descriptor(aside.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+        return true;
+    };
+    std::optional<fs::path> aside;
+    if (*file == source) {
+        aside = keepUnder(source, [&source](const fs::path& to) { return RenameOverNothing(source, to); });
+    } else if (!(aside = keepUnder(source, link))) {
+        aside = keepUnder(*file, link);
     }
+    if (!aside) return std::nullopt;
+    return aside->parent_path() == source.parent_path() ? aside->filename().string() : aside->string();
 }
 
 void Files::Delete(std::string_view name) {

@@ -54,9 +54,10 @@ std::optional<std::string> Read(std::string_view name);
 // while another process holds the folder (see FolderLock).
 [[nodiscard]] bool Write(std::string_view name, std::string_view text);
 [[nodiscard]] bool Rename(std::string_view from, std::string_view to);
-// Moves a damaged file out of the way under the first name "NAME.damaged-N" that nothing holds, never over
-// anything: a file too large to be copied is kept so. That name, or none when the file is no regular file (a
-// link is not moved either), or could not be moved.
+// Keeps a damaged file under the first name "NAME.damaged-N" that nothing holds, never over anything, without
+// copying a byte: a file too large to be copied is kept so. A file is moved; the file behind a link gets that
+// name as a second one (beside it, where the folder is on another file system), and the link stays. That
+// name, or none when there is no regular file, or it could not be kept.
 std::optional<std::string> MoveAside(std::string_view name);
 void Delete(std::string_view name);
 }  // namespace Files
