@@ -150,12 +150,11 @@ Data Data::FromJson(std::string_view text, const std::string& file) {
     return builder.Take();
 }
 
+// Without an exception: the salvage of a damaged file tries every member, and may find none that reads.
 std::optional<Data> Data::TryJson(std::string_view text) {
-    try {
-        return FromJson(text, "JSON");
-    } catch (const ContentError&) {
-        return std::nullopt;
-    }
+    Builder builder(std::make_shared<const std::string>("JSON"));
+    if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
+    return builder.Take();
 }
 
 Data Data::SalvageJson(std::string_view text) {
