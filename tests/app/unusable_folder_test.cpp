@@ -49,6 +49,22 @@ TEST_P(UnusableDataFolder, TheDriverPlaysOnIt) {
     EXPECT_NE(ReadFile(log_.Path() + "/stderr.out").find(R"("scene":"Start")"), std::string::npos) << Log();
 }
 
+// A script that starts from a save of its own cannot have it there: it is told so, rather than played on as
+// a new player.
+TEST_P(UnusableDataFolder, TheDriverFailsToStartFromASaveThere) {
+    const std::string folder = GetParam().make(root_.Path());
+    Process driver({DUNMARROW_DRIVER, "--data", folder, "-"}, {}, log_.Path() + "/stderr");
+    driver.Send("allow-error \"Could not\"\nsave tests/saves/late.dat\nstart\nstate\n");
+    driver.CloseInput();
+    const std::optional<int> status = driver.Wait(60s);
+    ASSERT_TRUE(status) << "the driver did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << Log();
+    EXPECT_NE(Log().find("line 2: save tests/saves/late.dat: cannot write " + folder + "/user.dat"),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(ReadFile(log_.Path() + "/stderr.out"), "");
+}
+
 TEST_P(UnusableDataFolder, TheGamePlaysOnItUntilItIsEnded) {
     const std::string folder = GetParam().make(root_.Path());
     Process game(

@@ -114,6 +114,24 @@ TEST_F(Enemies, WhatHurtsWithNoDamageCostsAnImmortalHeroNothing) {
     }
 }
 
+// However many hits land between two of the hero's death checks, an immortal hero has every hit point back
+// as each returns; one hurt before it was made immortal is whole at once.
+TEST_F(Enemies, AnImmortalHeroOutlivesMoreHitsInOneFrameThanItHasHitPoints) {
+    const float full = hero->GetHp();
+    hero->hpCurr = full / 2;
+    Do("immortal on");
+    EXPECT_EQ(hero->hpCurr, full);
+    for (const float damage : {0.f, 1.f, 1e6f}) {
+        SCOPED_TRACE(damage);
+        for (int hit = 0; hit <= full; ++hit) {
+            hero->DoGetHit(damage);
+            ASSERT_EQ(hero->hpCurr, full);
+        }
+        driver.Frame();
+        EXPECT_FALSE(hero->isDead);
+    }
+}
+
 TEST_F(Enemies, AHitPassesTheHooksInOrderUnlessTheShieldSwallowsIt) {
     std::string seen;
     const auto note = [&](const char* step) {

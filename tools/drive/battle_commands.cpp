@@ -75,23 +75,17 @@ void RaisePerk(Driver&, const Arguments& arguments) {
     }
 }
 
-// The hero is still hit, and whatever reacts to that still does; but every hit point it loses comes back.
-// A hit of some damage is healed at once, before it can kill. A hit of none still costs its least point but
-// is told to no one, so the battle heals it at the end of its frame: one frame never holds as many such hits
-// as the hero has hit points.
+// The hero is still hit, and whatever reacts to that still does; but it has every hit point back as each hit
+// returns, before anything can find it dead, and is whole from the moment it is made immortal.
 void Immortal(Driver&, const Arguments& arguments) {
     struct Blessing : Object {};
     const Blessing& owner = Service<Blessing>();
-    CoreGame& battle = RequireBattle();
-    const Ref<PlayerCharacter> hero = battle.PlayerCharacter;
-    hero->actionTakeHit.RemoveOwner(&owner);
-    battle.actionUpdateGame.RemoveOwner(&owner);
+    PlayerCharacter& hero = *RequireBattle().PlayerCharacter;
+    hero.actionHitOver.RemoveOwner(&owner);
     if (!arguments.IsOn(0)) return;
-    const auto heal = [hero] {
-        if (hero && !hero->isDead) hero->hpCurr = hero->GetHp();
-    };
-    hero->actionTakeHit.Add(&owner, heal);
-    battle.actionUpdateGame.Add(&owner, heal);
+    const auto heal = [&hero] { hero.hpCurr = hero.GetHp(); };
+    if (!hero.isDead) heal();
+    hero.actionHitOver.Add(&owner, heal);
 }
 
 double Hundredths(float value) {

@@ -50,9 +50,15 @@ void Driver::SetClock(int64_t utcSeconds, int zoneOffset) {
 
 void Driver::UseSave(const std::string& file) {
     ExpectStarted(false);
-    const std::ifstream source(file, std::ios::binary);
+    std::ifstream source(file, std::ios::binary);
     if (!source) throw Failure("cannot read " + file);
-    std::ofstream(dataFolder_ + "/user.dat", std::ios::binary) << source.rdbuf();
+    // A folder that cannot be made or opened yet takes no save: the script would play on as a new player.
+    const std::string copy = dataFolder_ + "/user.dat";
+    std::ofstream target(copy, std::ios::binary);
+    // An empty save is copied too: inserting no characters is no failure here.
+    if (target && source.peek() != std::ifstream::traits_type::eof()) target << source.rdbuf();
+    target.close();
+    if (!target) throw Failure("cannot write " + copy);
 }
 
 void Driver::SetPreference(const std::string& key, const std::string& value) {

@@ -66,6 +66,9 @@ public:
     Callbacks<> actionAtk;
     // After every hit with damage.
     Callbacks<> actionTakeHit;
+    // After every hit that reached the hero, with damage or with none (which still costs the least point),
+    // once all that reacts to it has run.
+    Callbacks<> actionHitOver;
 
     void Describe(Fields& fields) override;
 

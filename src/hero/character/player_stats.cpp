@@ -73,9 +73,11 @@ void PlayerCharacter::DoGetHit(float damage, const Action& reaction, bool ignore
     if (isDead) return;
     HitHp(damage, ignoreArmor);
     reaction ? reaction() : AnimHit();
-    if (damage == 0) return;
-    actionTakeHit();
-    GameHelper::Vibration(false);
+    if (damage != 0) {
+        actionTakeHit();
+        GameHelper::Vibration(false);
+    }
+    actionHitOver();
 }
 
 int PlayerCharacter::HitHp(float damage, bool ignoreArmor) {
