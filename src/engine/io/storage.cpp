@@ -62,9 +62,11 @@ public:
 
     bool Sync() const { return fsync(number_) == 0; }
 
-    bool IsRegular() const {
+    // None when it is no regular file.
+    std::optional<off_t> RegularSize() const {
         struct stat found {};
-        return fstat(number_, &found) == 0 && S_ISREG(found.st_mode);
+        if (fstat(number_, &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
+        return found.st_size;
     }
 
     bool IsOpen() const { return number_ >= 0; }
@@ -360,15 +362,16 @@ Files::Found Files::ReadWhole(std::string_view name) {
         return {Unreadable, {}, std::strerror(reason)};
     }
     if (!S_ISREG(found.st_mode)) return {Unreadable, {}, fmt::format("it is {}", KindOf(found.st_mode))};
-    if (static_cast<uintmax_t>(found.st_size) > kLargestFile) {
-        return {TooLarge,
-                {},
-                fmt::format("it holds {} bytes, far more than any file of the game", found.st_size)};
-    }
 
+    // Opened before its size is judged: a file that the game may not read is never taken for one too large
+    // to be a save, which would be moved aside, however large it is.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen()) return {Unreadable, {}, std::strerror(errno)};
-    if (!file.IsRegular()) return {Unreadable, {}, "it is no regular file"};
+    const std::optional<off_t> size = file.RegularSize();
+    if (!size) return {Unreadable, {}, "it is no regular file"};
+    if (static_cast<uintmax_t>(*size) > kLargestFile) {
+        return {TooLarge, {}, fmt::format("it holds {} bytes, far more than any file of the game", *size)};
+    }
     std::optional<std::string> text = file.ReadAll(kLargestFile);
     if (!text) return {Unreadable, {}, std::strerror(errno)};
     if (text->size() > kLargestFile) {

@@ -34,7 +34,7 @@ constexpr size_t kLargestFile = 4 << 20;
 // is no folder yet); a file or folder that is there but refuses to be read is `Unreadable`, and so is
 // anything that is no regular file (a pipe, a device, a folder) and a link to nothing. A link to a file is
 // followed. A regular file larger than `kLargestFile`, also one that grows past it while it is read, is
-// `TooLarge`, and its text is not kept.
+// `TooLarge`, and its text is not kept; one that refuses to be opened is `Unreadable` however large it is.
 struct Found {
     enum class What { Text, Missing, Unreadable, TooLarge };
 
