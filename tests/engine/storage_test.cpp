@@ -355,6 +355,23 @@ TEST_F(StorageTest, ADamagedFileIsMovedAsideUnderAFreeName) {
     close(other);
 }
 
+// A small damaged file is copied, so that it stays where the game looks for it: under the first name that
+// nothing holds, and once, however often it is asked.
+TEST_F(StorageTest, ADamagedFileIsCopiedAsideOnceUnderAFreeName) {
+    const std::string path = folder.Path() + "/prefs.json";
+    std::ofstream(path + ".damaged-1") << "another";
+    fs::create_symlink("gone", path + ".damaged-2");
+    EXPECT_EQ(Files::CopyAside("prefs.json", "damaged"), "prefs.json.damaged-3");
+    EXPECT_EQ(Files::CopyAside("prefs.json", "damaged"), "prefs.json.damaged-3");
+    EXPECT_EQ(Files::CopyAside("prefs.json", "other"), "prefs.json.damaged-4");
+    EXPECT_EQ(ReadFile(path + ".damaged-1"), "another");
+    EXPECT_TRUE(fs::is_symlink(path + ".damaged-2"));
+    EXPECT_EQ(ReadFile(path + ".damaged-3"), "damaged");
+    EXPECT_EQ(ReadFile(path + ".damaged-4"), "other");
+    EXPECT_FALSE(fs::exists(path + ".damaged-5"));
+    EXPECT_FALSE(fs::exists(path + ".damaged-3.tmp"));
+}
+
 // Preferences far too large are damaged: the defaults, and the file moved aside. While another copy holds the
 // folder it stays where it is, and is not written over.
 TEST_F(StorageTest, PreferencesFarTooLargeAreMovedAsideAndLeaveTheDefaults) {
