@@ -294,6 +294,9 @@ struct Preferences {
     bool mustFindNone = false;
     bool toldHeldBack = false;
     bool damaged = false;
+    // The bytes of a file of which not everything was kept, until a copy of it is kept beside it.
+    std::optional<std::string> unkept;
+    bool toldUnkept = false;
 
     Preferences() {
         const Files::Found found = Files::ReadWhole(kPrefsFile);
@@ -319,12 +322,34 @@ struct Preferences {
         if (!json || !json->IsMap()) {
             json = Salvage(found.text);
             damaged = true;
+            unkept = found.text;
             Log::Warning("{} is damaged; kept the {} preferences that could still be read", kPrefsFile,
                          json->Count());
         }
         for (const Data& value : json->Items()) {
-            if (const std::optional<Value> kept = PreferenceIn(value)) values[value.Key()] = *kept;
+            if (const std::optional<Value> kept = PreferenceIn(value)) {
+                values[value.Key()] = *kept;
+            } else {
+                Log::Warning("{} holds \"{}\" as a value of a kind that no preference has; it is left out",
+                             kPrefsFile, value.Key());
+                unkept = found.text;
+            }
         }
+    }
+
+    // What the file held and was not kept stays in a copy: made before the file is first written over, and
+    // once, however often the game starts on it.
+    bool KeepUnkept() {
+        if (!unkept) return true;
+        if (const std::optional<std::string> aside = Files::CopyAside(kPrefsFile, *unkept)) {
+            Log::Warning("The damaged {} is kept as {}", kPrefsFile, *aside);
+            unkept.reset();
+            return true;
+        }
+        if (!std::exchange(toldUnkept, true)) {
+            Log::Warning("Could not keep the damaged {}; the preferences are not saved over it", kPrefsFile);
+        }
+        return false;
     }
 
     template <class T>
@@ -397,6 +422,7 @@ void Prefs::Save() {
         }
         return;
     }
+    if (!preferences.KeepUnkept()) return;
     preferences.changed = !Files::Write(kPrefsFile, preferences.ToJson());
     if (preferences.changed) {
         Log::Warning("Could not save the preferences in {}", Folder().string());
