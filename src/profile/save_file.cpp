@@ -522,23 +522,19 @@ bool SaveFile::MoveDamaged() {
 
 // A file too large to be a save is moved, not copied: a copy could fill the disk.
 bool SaveFile::MoveAside(std::string_view name) {
-    const std::optional<std::string> aside = Files::MoveAside(name);
-    if (aside) Log::Warning("[Save] The damaged {} is kept as {}", name, *aside);
-    return aside.has_value();
+    return Kept(name, Files::MoveAside(name));
 }
 
 // A copy, so that a profile stays where the game looks for it until a whole one replaces it. A game that
 // could not save over the damaged file, or did not live to, finds it again at the next start: it is kept
 // once.
 bool SaveFile::SetAside(std::string_view name, const std::string& text) {
-    std::string copy;
-    for (int number = 1; copy.empty() || Files::Exists(copy); ++number) {
-        copy = fmt::format("{}.damaged-{}", name, number);
-        if (Files::Read(copy) == text) return true;
-    }
-    if (!Files::Write(copy, text)) return false;
-    Log::Warning("[Save] The damaged {} is kept as {}", name, copy);
-    return true;
+    return Kept(name, Files::CopyAside(name, text));
+}
+
+bool SaveFile::Kept(std::string_view name, const std::optional<std::string>& aside) {
+    if (aside) Log::Warning("[Save] The damaged {} is kept as {}", name, *aside);
+    return aside.has_value();
 }
 
 }  // namespace game

@@ -43,6 +43,8 @@ private:
     bool MoveDamaged();
     static bool SetAside(std::string_view name, const std::string& text);
     static bool MoveAside(std::string_view name);
+    // Whether a damaged file is kept under that name, which the log hears.
+    static bool Kept(std::string_view name, const std::optional<std::string>& aside);
 
     // The profile was not read from the folder, so it may not be written over anything found there.
     bool mustFindNoSave_ = false;

@@ -129,6 +129,60 @@ TEST_F(StorageTest, DamagedPreferencesKeepEveryLineThatCanStillBeRead) {
     }
 }
 
+// What the preferences could not keep of a damaged file (lines that no longer read, a value of a kind that no
+// preference has) is in a copy of it before the file is first written over: one copy, however often the game
+// starts on it, and none while another copy of the game holds the folder.
+TEST_F(StorageTest, DamagedPreferencesAreKeptOnceBeforeTheyAreWrittenOver) {
+    const std::string path = folder.Path() + "/prefs.json";
+    struct Case {
+        std::string file;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"{\n  \"lang\": 0,\n  \"VolumeMusic\": 0.2.5\n}\n", true},
+        {"{\n  \"lang\": 0,\n  \"VolumeMusic\": 0.25\n", true},
+        {"{\n  \"lang\": 0,\n  \"position\": [1, 2]\n}\n", true},
+        {"{\"lang\": 0, \"huge\": 99999999999, \"none\": null}", true},
+        {"{\n  \"lang\": 0,\n  \"VolumeMusic\": 0.25\n}\n", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        for (const auto& file : fs::directory_iterator(folder.Path()))
+            fs::remove_all(file);
+        std::ofstream(path) << test.file;
+        const auto play = [&](bool held) {
+            engine.reset();
+            const int other = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (held) {
+                ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+            }
+            Restart();
+            EXPECT_EQ(Prefs::GetInt("lang", 1), 0);
+            Prefs::SetInt("timeshowfull", 30);
+            Prefs::Save();
+            close(other);
+        };
+        // While another copy holds the folder, nothing is made.
+        play(true);
+        EXPECT_FALSE(fs::exists(path + ".damaged-1"));
+        // A write that fails, after the copy was made.
+        fs::create_directory(path + ".tmp");
+        play(false);
+        fs::remove(path + ".tmp");
+        EXPECT_EQ(ReadFile(path), test.file);
+        EXPECT_EQ(fs::exists(path + ".damaged-1"), test.damaged);
+        // The next start finds its copy.
+        play(false);
+        EXPECT_EQ(Prefs::GetInt("timeshowfull"), 30);
+        if (test.damaged) {
+            EXPECT_EQ(ReadFile(path + ".damaged-1"), test.file);
+        }
+        EXPECT_FALSE(fs::exists(path + ".damaged-1") && !test.damaged);
+        EXPECT_FALSE(fs::exists(path + ".damaged-2"));
+        EXPECT_NE(ReadFile(path), test.file);
+    }
+}
+
 // Preferences that were not read never replace a file that turns up later: one that refused to be read at the
 // start (here a folder of that name, whose reading fails), or one that appears after a first write failed.
 TEST_F(StorageTest, PreferencesThatWereNotReadAreNotSavedOverAFileThatTurnsUp) {
@@ -353,6 +407,23 @@ TEST_F(StorageTest, ADamagedFileIsMovedAsideUnderAFreeName) {
     EXPECT_EQ(Files::MoveAside("user.dat"), std::nullopt);
     EXPECT_EQ(ReadFile(path), "damaged");
     close(other);
+}
+
+// A small damaged file is copied, so that it stays where the game looks for it: under the first name that
+// nothing holds, and once, however often it is asked.
+TEST_F(StorageTest, ADamagedFileIsCopiedAsideOnceUnderAFreeName) {
+    const std::string path = folder.Path() + "/prefs.json";
+    std::ofstream(path + ".damaged-1") << "another";
+    fs::create_symlink("gone", path + ".damaged-2");
+    EXPECT_EQ(Files::CopyAside("prefs.json", "damaged"), "prefs.json.damaged-3");
+    EXPECT_EQ(Files::CopyAside("prefs.json", "damaged"), "prefs.json.damaged-3");
+    EXPECT_EQ(Files::CopyAside("prefs.json", "other"), "prefs.json.damaged-4");
+    EXPECT_EQ(ReadFile(path + ".damaged-1"), "another");
+    EXPECT_TRUE(fs::is_symlink(path + ".damaged-2"));
+    EXPECT_EQ(ReadFile(path + ".damaged-3"), "damaged");
+    EXPECT_EQ(ReadFile(path + ".damaged-4"), "other");
+    EXPECT_FALSE(fs::exists(path + ".damaged-5"));
+    EXPECT_FALSE(fs::exists(path + ".damaged-3.tmp"));
 }
 
 // Preferences far too large are damaged: the defaults, and the file moved aside. While another copy holds the

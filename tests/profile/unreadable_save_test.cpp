@@ -217,6 +217,39 @@ TEST_F(Unreadable, ASaveTooLargeToBeReadBesideASaveBeforeItThatRefusesToBeReadSt
     EXPECT_EQ(ReadFile(folder + "/user.dat.last"), Veteran());
 }
 
+// However large it is, a file that the player's game cannot read may be the player's: it is not moved aside
+// as one too large to be a save would be, and nothing is written over it.
+TEST_F(Unreadable, AFileThatRefusesToBeReadIsNotMovedAsideHoweverLargeItIs) {
+    for (const std::string file : {"user.dat", "user.dat.last", "prefs.json"}) {
+        SCOPED_TRACE(file);
+        const std::string folder = Folder(file, file != "user.dat");
+        const std::string path = folder + "/" + file;
+        std::ofstream(path) << "{";
+        fs::resize_file(path, 64 << 20);
+        if (player_ && chown(path.c_str(), player_->first, player_->second) != 0) ADD_FAILURE();
+        chmod(path.c_str(), 0);
+        struct stat made {};
+        stat(path.c_str(), &made);
+        AsPlayer(folder, [&file](drive::Driver& game) {
+            game.errors.Allow("Could not read user.dat");
+            Run(game, "online off\nstart\nwait 1");
+            EXPECT_EQ(Me().mGold, file == "user.dat" ? 0 : 123456);
+            engine::Prefs::SetInt("timeshowfull", 30);
+            engine::Prefs::Save();
+            Earn(game);
+            Earn(game);
+        });
+        chmod(path.c_str(), 0600);
+        struct stat found {};
+        stat(path.c_str(), &found);
+        EXPECT_EQ(found.st_ino, made.st_ino);
+        EXPECT_EQ(found.st_size, 64 << 20);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+        }
+    }
+}
+
 TEST_F(Unreadable, AFolderThatCouldNotBeLookedIntoKeepsItsSaveWhenItComesBack) {
     for (const bool withSave : {true, false}) {
         const std::string folder = Folder(withSave ? "mended" : "empty", withSave, "user.dat", withSave);

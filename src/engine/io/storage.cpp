@@ -62,9 +62,11 @@ public:
 
     bool Sync() const { return fsync(number_) == 0; }
 
-    bool IsRegular() const {
+    // None when it is no regular file.
+    std::optional<off_t> RegularSize() const {
         struct stat found {};
-        return fstat(number_, &found) == 0 && S_ISREG(found.st_mode);
+        if (fstat(number_, &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
+        return found.st_size;
     }
 
     bool IsOpen() const { return number_ >= 0; }
@@ -111,6 +113,41 @@ std::string_view KindOf(mode_t mode) {
     return "no regular file";
 }
 
+// Only a regular file is read, and it is opened without waiting: a named pipe or a device in its place would
+// hold the game at its start for ever.
+Files::Found ReadAt(const fs::path& path) {
+    using enum Files::Found::What;
+    using Found = Files::Found;
+    struct stat found {};
+    if (lstat(path.c_str(), &found) != 0) {
+        // A missing folder is a first start too; one that may not be searched hides what it holds.
+        const int reason = errno;
+        return reason == ENOENT ? Found{Missing} : Found{Unreadable, {}, std::strerror(reason)};
+    }
+    if (stat(path.c_str(), &found) != 0) {
+        const int reason = errno;
+        if (reason == ENOENT) return {Unreadable, {}, "it is a link to a file that is not there"};
+        return {Unreadable, {}, std::strerror(reason)};
+    }
+    if (!S_ISREG(found.st_mode)) return {Unreadable, {}, fmt::format("it is {}", KindOf(found.st_mode))};
+
+    // Opened before its size is judged: a file that the game may not read is never taken for one too large
+    // to be a save, which would be moved aside, however large it is.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.IsOpen()) return {Unreadable, {}, std::strerror(errno)};
+    const std::optional<off_t> size = file.RegularSize();
+    if (!size) return {Unreadable, {}, "it is no regular file"};
+    if (static_cast<uintmax_t>(*size) > Files::kLargestFile) {
+        return {TooLarge, {}, fmt::format("it holds {} bytes, far more than any file of the game", *size)};
+    }
+    std::optional<std::string> text = file.ReadAll(Files::kLargestFile);
+    if (!text) return {Unreadable, {}, std::strerror(errno)};
+    if (text->size() > Files::kLargestFile) {
+        return {TooLarge, {}, fmt::format("it grew past {} bytes while it was read", Files::kLargestFile)};
+    }
+    return {Text, std::move(*text)};
+}
+
 // Where a file of the data folder is written: the file itself or, when it is a link to a save kept
 // elsewhere, the file at the end of its links, so that the link stays. None when that is no regular file
 // (it is never written over) or a link leads nowhere (a drive that is not mounted yet).
@@ -130,6 +167,41 @@ std::optional<fs::path> Destination(fs::path path) {
         path = path.parent_path() / target;
     }
     return std::nullopt;
+}
+
+// The temporary file is always made anew beside the file it becomes, and no link is followed to it: one left
+// in its place is removed, never written through. `rename` puts it in place once it is whole and synced.
+template <class Rename>
+bool WriteByTemporary(const fs::path& destination, std::string_view text, const Rename& rename) {
+    const fs::path temporary = destination.string() + ".tmp";
+    constexpr int kAnew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    std::optional<Descriptor> file(std::in_place, temporary, kAnew);
+    if (!file->IsOpen() && errno == EEXIST && unlink(temporary.c_str()) == 0) file.emplace(temporary, kAnew);
+    if (!file->IsOpen()) return false;
+    if (file->WriteAll(text) && file->Sync() && rename(temporary, destination)) return true;
+    const int reason = errno;
+    unlink(temporary.c_str());
+    errno = reason;
+    return false;
+}
+
+// Keeps a damaged file under the first name "STEM.damaged-N" that nothing holds, where `keep` puts it, never
+// over anything. A name that already holds it (as `holdsIt` tells from the name and what stands there), given
+// at a start that did not live to write over it, is taken again rather than a new one, so that however often
+// the game starts on a damaged file it is kept once. None when keeping fails for a reason other than a name
+// taken in the meantime.
+template <class HoldsIt, class Keep>
+std::optional<fs::path> KeepAside(const fs::path& stem, const HoldsIt& holdsIt, const Keep& keep) {
+    for (int number = 1;; ++number) {
+        const fs::path aside = fmt::format("{}.damaged-{}", stem.string(), number);
+        struct stat found {};
+        if (lstat(aside.c_str(), &found) == 0) {
+            if (holdsIt(aside, found)) return aside;
+            continue;
+        }
+        if (keep(aside)) return aside;
+        if (errno != EEXIST) return std::nullopt;
+    }
 }
 
 // Writing needs the data folder's lock: two copies of the game never both write there. A folder that could
@@ -222,6 +294,9 @@ struct Preferences {
     bool mustFindNone = false;
     bool toldHeldBack = false;
     bool damaged = false;
+    // The bytes of a file of which not everything was kept, until a copy of it is kept beside it.
+    std::optional<std::string> unkept;
+    bool toldUnkept = false;
 
     Preferences() {
         const Files::Found found = Files::ReadWhole(kPrefsFile);
@@ -247,12 +322,34 @@ struct Preferences {
         if (!json || !json->IsMap()) {
             json = Salvage(found.text);
             damaged = true;
+            unkept = found.text;
             Log::Warning("{} is damaged; kept the {} preferences that could still be read", kPrefsFile,
                          json->Count());
         }
         for (const Data& value : json->Items()) {
-            if (const std::optional<Value> kept = PreferenceIn(value)) values[value.Key()] = *kept;
+            if (const std::optional<Value> kept = PreferenceIn(value)) {
+                values[value.Key()] = *kept;
+            } else {
+                Log::Warning("{} holds \"{}\" as a value of a kind that no preference has; it is left out",
+                             kPrefsFile, value.Key());
+                unkept = found.text;
+            }
         }
+    }
+
+    // What the file held and was not kept stays in a copy: made before the file is first written over, and
+    // once, however often the game starts on it.
+    bool KeepUnkept() {
+        if (!unkept) return true;
+        if (const std::optional<std::string> aside = Files::CopyAside(kPrefsFile, *unkept)) {
+            Log::Warning("The damaged {} is kept as {}", kPrefsFile, *aside);
+            unkept.reset();
+            return true;
+        }
+        if (!std::exchange(toldUnkept, true)) {
+            Log::Warning("Could not keep the damaged {}; the preferences are not saved over it", kPrefsFile);
+        }
+        return false;
     }
 
     template <class T>
@@ -325,6 +422,7 @@ void Prefs::Save() {
         }
         return;
     }
+    if (!preferences.KeepUnkept()) return;
     preferences.changed = !Files::Write(kPrefsFile, preferences.ToJson());
     if (preferences.changed) {
         Log::Warning("Could not save the preferences in {}", Folder().string());
@@ -343,38 +441,8 @@ bool Files::Exists(std::string_view name) {
     return lstat((Folder() / name).c_str(), &found) == 0;
 }
 
-// Only a regular file is read, and it is opened without waiting: a named pipe or a device in its place would
-// hold the game at its start for ever.
 Files::Found Files::ReadWhole(std::string_view name) {
-    using enum Found::What;
-    const fs::path path = Folder() / name;
-    struct stat found {};
-    if (lstat(path.c_str(), &found) != 0) {
-        // A missing folder is a first start too; one that may not be searched hides what it holds.
-        const int reason = errno;
-        return reason == ENOENT ? Found{Missing} : Found{Unreadable, {}, std::strerror(reason)};
-    }
-    if (stat(path.c_str(), &found) != 0) {
-        const int reason = errno;
-        if (reason == ENOENT) return {Unreadable, {}, "it is a link to a file that is not there"};
-        return {Unreadable, {}, std::strerror(reason)};
-    }
-    if (!S_ISREG(found.st_mode)) return {Unreadable, {}, fmt::format("it is {}", KindOf(found.st_mode))};
-    if (static_cast<uintmax_t>(found.st_size) > kLargestFile) {
-        return {TooLarge,
-                {},
-                fmt::format("it holds {} bytes, far more than any file of the game", found.st_size)};
-    }
-
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (!file.IsOpen()) return {Unreadable, {}, std::strerror(errno)};
-    if (!file.IsRegular()) return {Unreadable, {}, "it is no regular file"};
-    std::optional<std::string> text = file.ReadAll(kLargestFile);
-    if (!text) return {Unreadable, {}, std::strerror(errno)};
-    if (text->size() > kLargestFile) {
-        return {TooLarge, {}, fmt::format("it grew past {} bytes while it was read", kLargestFile)};
-    }
-    return {Text, std::move(*text)};
+    return ReadAt(Folder() / name);
 }
 
 std::optional<std::string> Files::Read(std::string_view name) {
@@ -383,8 +451,7 @@ std::optional<std::string> Files::Read(std::string_view name) {
     return std::move(found.text);
 }
 
-// The temporary file is always made anew beside the file it replaces, and no link is followed to it: one left
-// in its place is removed, never written through.
+// Through a link, the file at its end is replaced by a temporary file beside it.
 bool Files::Write(std::string_view name, std::string_view text) {
     std::error_code error;
     fs::create_directories(Folder(), error);
@@ -392,14 +459,7 @@ bool Files::Write(std::string_view name, std::string_view text) {
     const std::optional<fs::path> destination = Destination(Folder() / name);
     if (!destination) return false;
 
-    const fs::path temporary = destination->string() + ".tmp";
-    constexpr int kAnew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
-    std::optional<Descriptor> file(std::in_place, temporary, kAnew);
-    if (!file->IsOpen() && errno == EEXIST && unlink(temporary.c_str()) == 0) file.emplace(temporary, kAnew);
-    if (!file->IsOpen()) return false;
-    if (file->WriteAll(text) && file->Sync() && RenameDurably(temporary, *destination)) return true;
-    unlink(temporary.c_str());
-    return false;
+    return WriteByTemporary(*destination, text, RenameDurably);
 }
 
 // Only a regular file is moved, and never over anything else.
@@ -414,24 +474,14 @@ bool Files::Rename(std::string_view from, std::string_view to) {
 // A moved file keeps its bytes where they were: no copy, which could fill the disk. A file behind a link gets
 // a second name instead (a hard link), so that the link stays and the next write through it replaces the file
 // it names, as for any linked file; where the folder is on another file system, that name stands beside the
-// file. A name that already holds the file, given at a start that did not live to write over it, is taken
-// again rather than a new one.
+// file.
 std::optional<std::string> Files::MoveAside(std::string_view name) {
     const fs::path source = Folder() / name;
     const std::optional<fs::path> file = Destination(source);
     struct stat kept {};
     if (!file || stat(file->c_str(), &kept) != 0 || !MayWrite()) return std::nullopt;
-    const auto keepUnder = [&kept](const fs::path& stem, const auto& keep) -> std::optional<fs::path> {
-        for (int number = 1;; ++number) {
-            const fs::path aside = fmt::format("{}.damaged-{}", stem.string(), number);
-            struct stat found {};
-            if (lstat(aside.c_str(), &found) == 0) {
-                if (found.st_dev == kept.st_dev && found.st_ino == kept.st_ino) return aside;
-                continue;
-            }
-            if (keep(aside)) return aside;
-            if (errno != EEXIST) return std::nullopt;
-        }
+    const auto holdsIt = [&kept](const fs::path&, const struct stat& found) {
+        return found.st_dev == kept.st_dev && found.st_ino == kept.st_ino;
     };
     const auto link = [&file](const fs::path& aside) {
         if (::link(file->c_str(), aside.c_str()) != 0) return false;
@@ -440,12 +490,28 @@ std::optional<std::string> Files::MoveAside(std::string_view name) {
     };
     std::optional<fs::path> aside;
     if (*file == source) {
-        aside = keepUnder(source, [&source](const fs::path& to) { return RenameOverNothing(source, to); });
-    } else if (!(aside = keepUnder(source, link))) {
-        aside = keepUnder(*file, link);
+        aside = KeepAside(source, holdsIt,
+                          [&source](const fs::path& to) { return RenameOverNothing(source, to); });
+    } else if (!(aside = KeepAside(source, holdsIt, link))) {
+        aside = KeepAside(*file, holdsIt, link);
     }
     if (!aside) return std::nullopt;
     return aside->parent_path() == source.parent_path() ? aside->filename().string() : aside->string();
+}
+
+// The copy is written whole before it takes its name, as any file is, and never over anything.
+std::optional<std::string> Files::CopyAside(std::string_view name, std::string_view text) {
+    if (!MayWrite()) return std::nullopt;
+    const auto holdsIt = [text](const fs::path& aside, const struct stat&) {
+        const Found found = ReadAt(aside);
+        return found.what == Found::What::Text && found.text == text;
+    };
+    const auto copy = [text](const fs::path& aside) {
+        return WriteByTemporary(aside, text, RenameOverNothing);
+    };
+    const std::optional<fs::path> aside = KeepAside(Folder() / name, holdsIt, copy);
+    if (!aside) return std::nullopt;
+    return aside->filename().string();
 }
 
 void Files::Delete(std::string_view name) {

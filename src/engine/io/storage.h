@@ -34,7 +34,7 @@ constexpr size_t kLargestFile = 4 << 20;
 // is no folder yet); a file or folder that is there but refuses to be read is `Unreadable`, and so is
 // anything that is no regular file (a pipe, a device, a folder) and a link to nothing. A link to a file is
 // followed. A regular file larger than `kLargestFile`, also one that grows past it while it is read, is
-// `TooLarge`, and its text is not kept.
+// `TooLarge`, and its text is not kept; one that refuses to be opened is `Unreadable` however large it is.
 struct Found {
     enum class What { Text, Missing, Unreadable, TooLarge };
 
@@ -56,9 +56,14 @@ std::optional<std::string> Read(std::string_view name);
 [[nodiscard]] bool Rename(std::string_view from, std::string_view to);
 // Keeps a damaged file under the first name "NAME.damaged-N" that nothing holds, never over anything, without
 // copying a byte: a file too large to be copied is kept so. A file is moved; the file behind a link gets that
-// name as a second one (beside it, where the folder is on another file system), and the link stays. That
-// name, or none when there is no regular file, or it could not be kept.
+// name as a second one (beside it, where the folder is on another file system), and the link stays. A name
+// that already holds the file is taken again. That name, or none when there is no regular file, or it could
+// not be kept.
 std::optional<std::string> MoveAside(std::string_view name);
+// Keeps `text`, what a damaged file held, as a copy under the first name "NAME.damaged-N" that nothing holds,
+// never over anything; a name that already holds the same bytes is taken again. That name, or none when it
+// could not be written (see `Write`).
+std::optional<std::string> CopyAside(std::string_view name, std::string_view text);
 void Delete(std::string_view name);
 }  // namespace Files
 
