@@ -33,18 +33,23 @@ class UnusableDataFolder : public testing::TestWithParam<UnusableFolder> {
 protected:
     std::string Log() const { return ReadFile(log_.Path() + "/stderr"); }
 
+    // Runs the driver on `folder` with this script and answers its exit code; -1 when it did not end.
+    int Drive(const std::string& folder, const std::string& script) {
+        Process driver({DUNMARROW_DRIVER, "--data", folder, "-"}, {}, log_.Path() + "/stderr");
+        driver.Send(script);
+        driver.CloseInput();
+        const std::optional<int> status = driver.Wait(60s);
+        if (!status) return -1;
+        return WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+    }
+
     TempFolder root_;
     TempFolder log_;
 };
 
 TEST_P(UnusableDataFolder, TheDriverPlaysOnIt) {
     const std::string folder = GetParam().make(root_.Path());
-    Process driver({DUNMARROW_DRIVER, "--data", folder, "-"}, {}, log_.Path() + "/stderr");
-    driver.Send("allow-error \"Could not\"\nonline off\nstart\nwait 2\nstate\n");
-    driver.CloseInput();
-    const std::optional<int> status = driver.Wait(60s);
-    ASSERT_TRUE(status) << "the driver did not end";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << Log();
+    EXPECT_EQ(Drive(folder, "allow-error \"Could not\"\nonline off\nstart\nwait 2\nstate\n"), 0) << Log();
     // It played: the film of a new player's first start is on the screen.
     EXPECT_NE(ReadFile(log_.Path() + "/stderr.out").find(R"("scene":"Start")"), std::string::npos) << Log();
 }
@@ -53,12 +58,8 @@ TEST_P(UnusableDataFolder, TheDriverPlaysOnIt) {
 // a new player.
 TEST_P(UnusableDataFolder, TheDriverFailsToStartFromASaveThere) {
     const std::string folder = GetParam().make(root_.Path());
-    Process driver({DUNMARROW_DRIVER, "--data", folder, "-"}, {}, log_.Path() + "/stderr");
-    driver.Send("allow-error \"Could not\"\nsave tests/saves/late.dat\nstart\nstate\n");
-    driver.CloseInput();
-    const std::optional<int> status = driver.Wait(60s);
-    ASSERT_TRUE(status) << "the driver did not end";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << Log();
+    EXPECT_EQ(Drive(folder, "allow-error \"Could not\"\nsave tests/saves/late.dat\nstart\nstate\n"), 1)
+        << Log();
     EXPECT_NE(Log().find("line 2: save tests/saves/late.dat: cannot write " + folder + "/user.dat"),
               std::string::npos)
         << Log();
